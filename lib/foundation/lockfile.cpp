@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "lockfile.h"
+
+#include "debuglog.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+void setCloseExec(int fd, bool on)
+{
+    if (fcntl(fd, F_SETFD, on ? 1 : 0) < 0 && debug)
+        fprintf(pFile, "getFileLock(): Could not set close on exec %s\n", strerror(errno));
+}
+
+int lockFile(const QString &path)
+{
+    const QByteArray name = path.toLocal8Bit();
+    errno = 0;
+    const int fd = open(name.constData(), O_RDWR | O_CREAT | O_TRUNC, 0640);
+    if (fd < 0) {
+        if (errno == EROFS) {
+            if (debug)
+                fprintf(pFile, "getFileLock(): Not using locking for read only lock file %s\n",
+                        name.constData());
+            return dup(0);
+        }
+        if (debug)
+            fprintf(pFile, "getFileLock(): Could not open lock file %s\n", name.constData());
+        return -1;
+    }
+    setCloseExec(fd, true);
+
+    struct flock lock;
+    memset(&lock, 0, sizeof lock);
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    if (fcntl(fd, F_SETLK, &lock) == 0)
+        return fd;
+
+    if (errno == ENOLCK) {
+        if (debug)
+            fprintf(pFile, "getFileLock(): Not using locking for nfs mounted lock file %s\n",
+                    name.constData());
+        close(fd);
+        return dup(0);
+    }
+    if (debug)
+        fprintf(pFile, "getFileLock(): Could not get lock: %s\n", name.constData());
+    close(fd);
+    return -1;
+}
+
+void unlockFile(int fd)
+{
+    if (debug)
+        fprintf(pFile, "unlockFile(): unlocking fd: %i\n", fd);
+    struct flock lock;
+    memset(&lock, 0, sizeof lock);
+    lock.l_type = F_UNLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;
+    if (fcntl(fd, F_SETLK, &lock) < 0 && debug)
+        fprintf(pFile, "unlockFile(): fcntl unlock failed on fd %i: %s\n", fd, strerror(errno));
+    if (close(fd) < 0 && debug)
+        fprintf(pFile, "unlockFile(): lock file close failed on fd %i: %s\n", fd,
+                strerror(errno));
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The public interface of libkorvix.
+#pragma once
+
+#include "atomicfile.h"
+#include "debuglog.h"
+#include "filemanager.h"
+#include "lockfile.h"
+#include "myprocess.h"
+#include "systeminfo.h"
+#include "systempath.h"
+
+#include "dns_manager.h"

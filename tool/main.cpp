@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Entry point of the configuration tool: debug log, command line, package lock, and the checks
+// that come before the wizard or the text mode.
+#include "korvix.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTranslator>
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+void printLine(FILE *stream, const QString &text)
+{
+    fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+    fflush(stream);
+}
+
+void enterProgramDirectory()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    if (!QDir::setCurrent(dir))
+        qDebug() << "Could not set current directory as:" << dir + QStringLiteral("/../");
+}
+
+void installTranslation(QCoreApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    const QString base = QStringLiteral("korvix_") + QLocale::system().name();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QStringList places = {programDir + QStringLiteral("/translations/"),
+                                programDir + QStringLiteral("/../translations/"),
+                                QStringLiteral(":translations/")};
+    for (const QString &place : places) {
+        if (translator->load(base, place))
+            break;
+        qDebug() << "Failed to load the" << place + base + QStringLiteral("!");
+    }
+    app.installTranslator(translator);
+}
+
+QString systemListPath()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {programDir + QStringLiteral("/configs/system.ini"),
+                                    programDir + QStringLiteral("/../configs/system.ini")};
+    for (const QString &candidate : candidates)
+        if (QFile::exists(candidate))
+            return candidate;
+    return QStringLiteral(":configs/system.ini");
+}
+
+// True when the running distribution has a section of the supported-systems list.
+bool isSupportedSystem(QString &name, QString &release)
+{
+    name = Korvix::SystemInfo::getDistributionName();
+    release = Korvix::SystemInfo::getDistributionRelease();
+    QSettings systems(systemListPath(), QSettings::IniFormat);
+    return systems.childGroups().contains(name + QLatin1Char('_') + release);
+}
+
+[[noreturn]] void unsupportedSystem(const QString &name, const QString &release)
+{
+    // A root process must not leave a core file behind on the way out.
+    struct rlimit none = {0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    qFatal("%s", tr("Unsupported system (%1 %2)").arg(name, release).toLocal8Bit().constData());
+}
+
+bool isRoot()
+{
+    if (getuid() == 0)
+        return true;
+    printLine(stderr, tr("You are not the administrator!\nKorvix must be run with the "
+                         "administrator's privileges!"));
+    return false;
+}
+
+const char *helpText =
+    "Korvix - an ADSL connection configuration tool.\nYou can run Korvix with the following "
+    "arguments:\n\n    -h or --help:           Show this help message\n    -c or "
+    "--command-line:   Run in text mode.\n          --set-opendns:    Set OpenDNS servers.";
+
+int runGraphical(int argc, char **argv, int packageLock)
+{
+    QApplication app(argc, argv);
+    enterProgramDirectory();
+    installTranslation(app);
+
+    QString name, release;
+    if (!isSupportedSystem(name, release)) {
+        QMessageBox::critical(nullptr, tr("Unsupported system"),
+                              tr("Your system (%1 %2) is currently unsupported.\n\nApplication "
+                                 "will now quit.")
+                                  .arg(name, release),
+                              QMessageBox::Ok);
+        unsupportedSystem(name, release);
+    }
+    if (!isRoot()) {
+        QMessageBox::critical(nullptr, tr("Critical error"),
+                              tr("Korvix has not been run with the administrator's privileges. "
+                                 "Application will now quit."));
+        return -1;
+    }
+    if (packageLock < 0) {
+        QMessageBox::critical(
+            nullptr, tr("Critical error"),
+            tr("Korvix has detected a running package manager like apt-get or synaptic. "
+               "Application can not work while it is running up.\n\nPlease close all the "
+               "package managers and then run Korvix again."));
+        return -2;
+    }
+    printLine(stderr, QStringLiteral("korvix: the graphical wizard is not available yet; use "
+                                     "--help to see the other modes."));
+    return 1;
+}
+
+int runSetOpenDns()
+{
+    if (!isRoot())
+        return -1;
+    QStringList servers = {QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220")};
+    DNS_Manager dns;
+    if (dns.setServers(servers)) {
+        printLine(stdout, tr("The following DNS servers have ben successfully set:\n%1")
+                              .arg(servers.join(QLatin1Char('\n'))));
+        return 0;
+    }
+    printLine(stdout, tr("An error occured while setting the OpenDNS servers!"));
+    return -2;
+}
+
+int runText(int packageLock)
+{
+    if (packageLock < 0) {
+        printLine(stderr, tr("A working package manager was detected (apt-get or synaptic, or "
+                             "...).\nKorvix can not work while package manager is running up. "
+                             "Please close it\n and then run Korvix again."));
+        return -2;
+    }
+    QString name, release;
+    if (!isSupportedSystem(name, release)) {
+        printLine(stderr, tr("Your system (%1 %2) is unsupported.").arg(name, release));
+        unsupportedSystem(name, release);
+    }
+    if (!isRoot())
+        return -1;
+    printLine(stderr, QStringLiteral("korvix: the text mode is not available yet."));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString debugFile = Korvix::systemPath(QStringLiteral("/opt/korvix/debug.txt"));
+    QFile::remove(debugFile);
+    setDebug(true, debugFile);
+
+    bool textMode = false;
+    bool setOpenDns = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help") {
+            // Translations are not loaded yet; the text is the tool's own.
+            printLine(stdout, tr(helpText));
+            return 0;
+        }
+        if (arg == "-c" || arg == "--command-line") {
+            textMode = true;
+            break;
+        }
+        if (arg == "--set-opendns") {
+            textMode = true;
+            setOpenDns = true;
+            setDebug(false, QString());
+        }
+    }
+
+    const QString lockPath = Korvix::systemPath(QStringLiteral("/var/lib/dpkg/lock"));
+    int packageLock = 0;
+    if (QFile::exists(lockPath))
+        packageLock = lockFile(lockPath);
+
+    if (!textMode)
+        return runGraphical(argc, argv, packageLock);
+
+    QCoreApplication app(argc, argv);
+    enterProgramDirectory();
+    installTranslation(app);
+    if (setOpenDns)
+        return runSetOpenDns();
+    return runText(packageLock);
+}
