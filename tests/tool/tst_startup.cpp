@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Runs the real korvix binary inside a system root and checks what its start-up does.
+#include "lockfile.h"
+#include "sysroot.h"
+
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+struct Run
+{
+    int status = -1000; // exit status as the shell sees it; -1000 when it did not exit normally
+    bool crashed = false;
+    QByteArray out;
+    QByteArray err;
+};
+
+const QByteArray helpText =
+    "Korvix - an ADSL connection configuration tool.\nYou can run Korvix with the following "
+    "arguments:\n\n    -h or --help:           Show this help message\n    -c or "
+    "--command-line:   Run in text mode.\n          --set-opendns:    Set OpenDNS servers.\n";
+
+const QString korvixBinary = QStringLiteral(KORVIX_BUILD_BIN "/korvix");
+
+// Root runs the program as "nobody" when asked to; a non-root tester is unprivileged anyway.
+Run run(const SysRoot &root, const QStringList &args, bool unprivileged = false,
+        const QString &program = korvixBinary)
+{
+    QProcess process;
+    process.setProcessEnvironment(root.environment());
+    if (unprivileged && geteuid() == 0)
+        process.start(QStringLiteral("setpriv"),
+                      QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), QStringLiteral("--"), program} +
+                          args);
+    else
+        process.start(program, args);
+    Run result;
+    if (!process.waitForFinished(30000))
+        return result;
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    if (!result.crashed)
+        result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void layOutUbuntu(SysRoot &root, const QByteArray &release)
+{
+    root.write(QStringLiteral("/etc/lsb-release"),
+               "DISTRIB_ID=Ubuntu\nDISTRIB_RELEASE=" + release + "\nDISTRIB_CODENAME=x\n");
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void help_data();
+    void help();
+    void setOpenDnsAsRoot();
+    void setOpenDnsWithTextSwitch();
+    void setOpenDnsWithoutRoot();
+    void textModeRefusesUnsupportedSystem();
+    void textModeRefusesWhilePackageLockIsHeld();
+    void textModeWithoutRoot();
+    void systemListBesideProgramWins_data();
+    void systemListBesideProgramWins();
+    void debugLogIsNewEachRun();
+};
+
+void TestStartup::help_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("printsHelp");
+    QTest::addRow("--help") << QStringList{QStringLiteral("--help")} << true;
+    QTest::addRow("-h") << QStringList{QStringLiteral("-h")} << true;
+    QTest::addRow("--help -c") << QStringList{QStringLiteral("--help"), QStringLiteral("-c")} << true;
+    QTest::addRow("--set-opendns --help")
+        << QStringList{QStringLiteral("--set-opendns"), QStringLiteral("--help")} << true;
+    QTest::addRow("unknown first") << QStringList{QStringLiteral("--bogus"), QStringLiteral("-h")}
+                                   << true;
+    QTest::addRow("-c --help starts the text mode")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("--help")} << false;
+    QTest::addRow("--command-line -h")
+        << QStringList{QStringLiteral("--command-line"), QStringLiteral("-h")} << false;
+}
+
+void TestStartup::help()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, printsHelp);
+    SysRoot root;
+    root.write(QStringLiteral("/etc/resolv.conf"), "nameserver 10.0.0.1\n");
+    const Run r = run(root, args);
+    if (printsHelp) {
+        QCOMPARE(r.out, helpText);
+        QCOMPARE(r.status, 0);
+    } else {
+        QVERIFY(!r.out.contains("You can run Korvix"));
+        QVERIFY(r.status != 0);
+    }
+    QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf")), QByteArray("nameserver 10.0.0.1\n"));
+}
+
+void TestStartup::setOpenDnsAsRoot()
+{
+    if (geteuid() != 0)
+        QSKIP("setting the servers needs root");
+    SysRoot root;
+    root.write(QStringLiteral("/etc/resolv.conf"), "search home\nnameserver 192.168.1.1\n");
+    const QByteArray openDns = "nameserver 208.67.222.222\nnameserver 208.67.220.220\n";
+
+    Run r = run(root, {QStringLiteral("--set-opendns")});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QByteArray("The following DNS servers have ben successfully set:\n"
+                               "208.67.222.222\n208.67.220.220\n"));
+    QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf")), openDns);
+    QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf_korvix")),
+             QByteArray("search home\nnameserver 192.168.1.1\n"));
+
+    root.write(QStringLiteral("/etc/resolv.conf"), "nameserver 10.9.9.9\n");
+    r = run(root, {QStringLiteral("--set-opendns")});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf")), openDns);
+    QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf_korvix")),
+             QByteArray("search home\nnameserver 192.168.1.1\n"));
+}
+
+void TestStartup::setOpenDnsWithTextSwitch()
+{
+    if (geteuid() != 0)
+        QSKIP("setting the servers needs root");
+    SysRoot root; // no release files: the text mode would stop on an unsupported system
+    root.write(QStringLiteral("/etc/resolv.conf"), "nameserver 192.168.1.1\n");
+    const Run r = run(root, {QStringLiteral("--set-opendns"), QStringLiteral("-c")});
+    QCOMPARE(r.status, 0);
+    QVERIFY(!r.err.contains("unsupported"));
+    QVERIFY(root.read(QStringLiteral("/etc/resolv.conf")).startsWith("nameserver 208.67.222.222\n"));
+}
+
+void TestStartup::setOpenDnsWithoutRoot()
+{
+    SysRoot root;
+    root.write(QStringLiteral("/etc/resolv.conf"), "nameserver 192.168.1.1\n");
+    if (geteuid() == 0 && run(root, {QStringLiteral("--help")}, true).status != 0)
+        QSKIP("the build directory is not reachable for an unprivileged user");
+    const Run r = run(root, {QStringLiteral("--set-opendns")}, true);
+    QCOMPARE(r.status, 255);
+    QVERIFY(r.err.contains("You are not the administrator!\nKorvix must be run with the "
+                           "administrator's privileges!\n"));
+    QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf")), QByteArray("nameserver 192.168.1.1\n"));
+    QVERIFY(!root.exists(QStringLiteral("/etc/resolv.conf_korvix")));
+}
+
+void TestStartup::textModeRefusesUnsupportedSystem()
+{
+    SysRoot root;
+    layOutUbuntu(root, "22.04");
+    const Run r = run(root, {QStringLiteral("-c")});
+    QVERIFY(r.err.contains("Your system (Ubuntu 22.04) is unsupported.\n"));
+    QVERIFY(r.err.contains("Unsupported system (Ubuntu 22.04)"));
+    QVERIFY(r.crashed || r.status != 0);
+}
+
+void TestStartup::textModeRefusesWhilePackageLockIsHeld()
+{
+    SysRoot root;
+    layOutUbuntu(root, "8.04");
+    root.write(QStringLiteral("/var/lib/dpkg/lock"), QByteArray());
+    const int fd = lockFile(root.path(QStringLiteral("/var/lib/dpkg/lock")));
+    QVERIFY(fd >= 0);
+    const Run r = run(root, {QStringLiteral("-c")});
+    unlockFile(fd);
+    QCOMPARE(r.status, 254);
+    QVERIFY(r.err.contains("A working package manager was detected (apt-get or synaptic, or "
+                           "...).\nKorvix can not work while package manager is running up. "
+                           "Please close it\n and then run Korvix again.\n"));
+}
+
+void TestStartup::textModeWithoutRoot()
+{
+    SysRoot root;
+    layOutUbuntu(root, "8.04");
+    root.write(QStringLiteral("/var/lib/dpkg/lock"), QByteArray(), 0666);
+    if (geteuid() == 0 && run(root, {QStringLiteral("--help")}, true).status != 0)
+        QSKIP("the build directory is not reachable for an unprivileged user");
+    const Run r = run(root, {QStringLiteral("-c")}, true);
+    QCOMPARE(r.status, 255);
+    QVERIFY(r.err.contains("You are not the administrator!"));
+}
+
+void TestStartup::systemListBesideProgramWins_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("parent");
+    QTest::addColumn<bool>("supported");
+    // The system is Ubuntu 22.04: only a replaced list knows it.
+    QTest::addRow("built-in list only") << false << false << false;
+    QTest::addRow("list beside the program") << true << false << true;
+    QTest::addRow("list in the parent directory") << false << true << true;
+}
+
+void TestStartup::systemListBesideProgramWins()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, parent);
+    QFETCH(bool, supported);
+    SysRoot root;
+    layOutUbuntu(root, "22.04");
+    QTemporaryDir install;
+    QVERIFY(QDir().mkpath(install.filePath(QStringLiteral("bin/configs"))));
+    QVERIFY(QDir().mkpath(install.filePath(QStringLiteral("configs"))));
+    const QString program = install.filePath(QStringLiteral("bin/korvix"));
+    QVERIFY(QFile::copy(korvixBinary, program));
+    const QByteArray list = "[Ubuntu_22.04]\npackage_manager=apt\nbasic_from_cd=\ndevel_from_cd=\n";
+    auto writeList = [](const QString &path, const QByteArray &content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    if (beside)
+        writeList(install.filePath(QStringLiteral("bin/configs/system.ini")), list);
+    if (parent)
+        writeList(install.filePath(QStringLiteral("configs/system.ini")), list);
+
+    const Run r = run(root, {QStringLiteral("-c")}, false, program);
+    QCOMPARE(r.err.contains("is unsupported."), !supported);
+    QCOMPARE(r.crashed || r.status == 134, !supported);
+}
+
+void TestStartup::debugLogIsNewEachRun()
+{
+    SysRoot root;
+    layOutUbuntu(root, "22.04");
+    root.write(QStringLiteral("/opt/korvix/debug.txt"), "an earlier run\n");
+    run(root, {QStringLiteral("-c")});
+    QVERIFY(root.exists(QStringLiteral("/opt/korvix/debug.txt")));
+    QVERIFY(!root.read(QStringLiteral("/opt/korvix/debug.txt")).contains("an earlier run"));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
