@@ -2,6 +2,7 @@
 // Entry point of the configuration tool: debug log, command line, package lock, and the checks
 // that come before the wizard or the text mode.
 #include "korvix.h"
+#include "korvix_cmd.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -159,8 +160,9 @@ int runText(int packageLock)
     }
     if (!isRoot())
         return -1;
-    printLine(stderr, QStringLiteral("korvix: the text mode is not available yet."));
-    return 1;
+    Korvix_Cmd text(packageLock);
+    QObject::connect(&text, &Korvix_Cmd::finished, QCoreApplication::instance(), &QCoreApplication::quit);
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -200,6 +202,7 @@ int main(int argc, char **argv)
         return runGraphical(argc, argv, packageLock);
 
     QCoreApplication app(argc, argv);
+    qRegisterMetaType<QList<Volume>>("QList<Volume>");
     enterProgramDirectory();
     installTranslation(app);
     if (setOpenDns)

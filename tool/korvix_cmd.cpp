@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "korvix_cmd.h"
+
+#include "korvix_thread.h"
+#include "mediamanager.h"
+#include "serviceparser.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+void writeRaw(const QByteArray &bytes, bool lineEnd)
+{
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (lineEnd)
+            qDebug() << QStringLiteral("Could not write line (%1) to stdout!").arg(QString::fromUtf8(bytes));
+        else
+            qDebug() << QStringLiteral("Could not write (%1) to stdout!").arg(QString::fromUtf8(bytes));
+        return;
+    }
+    out.write(lineEnd ? bytes + '\n' : bytes);
+    out.close();
+    fflush(stdout);
+}
+
+void line(const QString &text)
+{
+    writeRaw(text.toUtf8(), true);
+}
+
+void hashLine(const QString &text)
+{
+    line(QStringLiteral("# ") + text);
+}
+
+// One answer: at most 99 bytes, its last byte (the line feed) dropped.
+QString consoleReadLine()
+{
+    char buffer[100];
+    if (!fgets(buffer, sizeof buffer, stdin)) {
+        // Nobody is left to answer: asking again would loop for ever.
+        if (feof(stdin)) {
+            fprintf(stdout, "# %s\n",
+                    QCoreApplication::translate("Korvix_Cmd", "No more input, the configuration is aborted.")
+                        .toUtf8()
+                        .constData());
+            fflush(nullptr);
+            _exit(1);
+        }
+        qDebug() << "Korvix_Cmd::consoleReadLine(): could not open stdin!";
+        return QString();
+    }
+    QByteArray answer(buffer);
+    answer.chop(1);
+    return QString::fromLocal8Bit(answer);
+}
+
+int readNumber()
+{
+    return consoleReadLine().toInt(); // text counts as 0
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Korvix_Cmd", text);
+}
+
+} // namespace
+
+Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
+    : QObject(parent), m_worker(nullptr), m_serviceParser(nullptr), m_vpi(-1), m_vci(-1),
+      m_pppoe(false), m_enterLogin(tr("Enter login:")), m_enterPassword(tr("Enter password:")),
+      m_emptyLogin(tr("Login can not be empty!")), m_emptyPassword(tr("Password can not be empty!"))
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QString database = programDir + QStringLiteral("/configs/services.xml");
+    if (!QFile::exists(database))
+        database = programDir + QStringLiteral("/../configs/services.xml");
+    if (!QFile::exists(database))
+        database = QStringLiteral(":configs/services.xml");
+    m_serviceParser = new ServiceParser(database);
+
+    const QString blankLine = QStringLiteral("#-") + QString(69, QLatin1Char(' ')) + QStringLiteral("-#");
+    separator();
+    line(blankLine);
+    line(QStringLiteral("#-") + QString(15, QLatin1Char(' ')) + QLatin1Char('\t') +
+         tr("Welcome in %1!").arg(QStringLiteral("Korvix 1.0 beta")) + QLatin1Char('\t') +
+         QString(15, QLatin1Char(' ')) + QStringLiteral("-#"));
+    line(blankLine);
+    separator();
+
+    readLogin();
+    separator();
+    readPassword();
+
+    const auto countries = connect(m_serviceParser, &ServiceParser::countriesMap, this,
+                                   &Korvix_Cmd::chooseCountry);
+    const auto services = connect(m_serviceParser, &ServiceParser::servicesMap, this,
+                                  &Korvix_Cmd::chooseService);
+    const auto data = connect(m_serviceParser, &ServiceParser::sendServiceData, this,
+                              &Korvix_Cmd::setServiceData);
+    m_serviceParser->getCountries();
+    disconnect(countries);
+    disconnect(services);
+    disconnect(data);
+
+    separator();
+    hashLine(QString());
+    fprintf(stderr, "%i, %i, %i\n", int(m_pppoe), m_vpi, m_vci);
+
+    m_worker = new Korvix_Thread(m_login, m_password, m_pppoe, m_vpi, m_vci, m_serviceName,
+                                 m_dnsServers, false, false, packageLock, nullptr);
+    connect(m_worker, &Korvix_Thread::waitingForDisc, this, &Korvix_Cmd::setVolumesList);
+    connect(m_worker, &Korvix_Thread::modemDetected, this, &Korvix_Cmd::printMessage);
+    connect(m_worker, &Korvix_Thread::message, this, &Korvix_Cmd::printMessage);
+    connect(m_worker, &QThread::finished, this, &Korvix_Cmd::finished);
+    connect(m_worker, &Korvix_Thread::incompatibleArch, this, &Korvix_Cmd::incompatibleArch);
+    m_worker->start();
+}
+
+Korvix_Cmd::~Korvix_Cmd()
+{
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+    }
+    delete m_serviceParser;
+}
+
+QString Korvix_Cmd::accountProblem(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return tr("It must not contain line breaks or other control characters.");
+        if (c.unicode() > 0xff)
+            return tr("The character \"%1\" can not be written to the PPP secrets files; please use "
+                      "only Latin-1 characters.")
+                .arg(c);
+    }
+    return QString();
+}
+
+QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyText)
+{
+    hashLine(prompt);
+    wHash();
+    QString text = consoleReadLine();
+    for (;;) {
+        if (text.isEmpty()) {
+            hashLine(emptyText);
+        } else {
+            const QString problem = accountProblem(text);
+            if (problem.isEmpty())
+                return text;
+            hashLine(problem);
+        }
+        hashLine(prompt);
+        wHash();
+        text = consoleReadLine();
+    }
+}
+
+void Korvix_Cmd::readLogin()
+{
+    m_login = readAccountText(m_enterLogin, m_emptyLogin);
+}
+
+void Korvix_Cmd::readPassword()
+{
+    m_password = readAccountText(m_enterPassword, m_emptyPassword);
+}
+
+void Korvix_Cmd::printMessage(QString message)
+{
+    hashLine(message);
+}
+
+void Korvix_Cmd::wHash()
+{
+    writeRaw("# ", false);
+}
+
+void Korvix_Cmd::separator()
+{
+    line(QStringLiteral("#") + QString(71, QLatin1Char('-')) + QStringLiteral("#"));
+}
+
+void Korvix_Cmd::chooseCountry(QMap<int, QString> cMap)
+{
+    separator();
+    for (auto it = cMap.cbegin(); it != cMap.cend(); ++it)
+        hashLine(QStringLiteral("%1. %2").arg(it.key()).arg((it.key() < 10 ? QStringLiteral(" ") : QString()) + it.value()));
+    for (;;) {
+        separator();
+        hashLine(tr("Please choose a country:"));
+        wHash();
+        const int choice = readNumber();
+        if (cMap.contains(choice)) {
+            m_country = cMap.value(choice);
+            m_serviceParser->getServicesForCountry(m_country);
+            return;
+        }
+    }
+}
+
+void Korvix_Cmd::chooseService(QMap<int, QString> sMap)
+{
+    separator();
+    for (auto it = sMap.cbegin(); it != sMap.cend(); ++it)
+        hashLine(QStringLiteral("%1. %2").arg(it.key()).arg(it.value()));
+    hashLine(tr("0. Back and choose another country"));
+    for (;;) {
+        separator();
+        hashLine(tr("Please choose a service:"));
+        wHash();
+        const int choice = readNumber();
+        if (choice == 0) {
+            m_serviceParser->getCountries();
+            return;
+        }
+        if (sMap.contains(choice)) {
+            m_service = sMap.value(choice);
+            m_serviceName = m_service;
+            m_serviceParser->requestServiceData(m_service);
+            return;
+        }
+    }
+}
+
+void Korvix_Cmd::setServiceData(int VPI, int VCI, QString protocol, QStringList dnsServers)
+{
+    for (;;) {
+        separator();
+        hashLine(tr("Chosen country:\t%1.").arg(m_country));
+        hashLine(tr("Chosen service:\t%1.").arg(m_service));
+        hashLine(tr("Service login:\t%1.").arg(m_login));
+        hashLine(tr("Service password:\t%1.").arg(m_password));
+        separator();
+        hashLine(tr("Are the above settings correct?"));
+        hashLine(tr("1. Yes, continue."));
+        hashLine(tr("2. No, change login and/or password."));
+        hashLine(tr("3. No, go back and choose another country and/or service."));
+        wHash();
+        const int answer = readNumber();
+        if (answer == 1) {
+            m_pppoe = protocol != QLatin1String("pppoa");
+            m_vpi = VPI;
+            m_vci = VCI;
+            m_dnsServers = dnsServers;
+            return;
+        }
+        if (answer == 2) {
+            separator();
+            readLogin();
+            separator();
+            readPassword();
+        } else if (answer == 3) {
+            m_serviceParser->getCountries();
+            return;
+        }
+    }
+}
+
+void Korvix_Cmd::setVolumesList()
+{
+    for (;;) {
+        MediaManager media(m_worker);
+        m_volumes = media.getVolumesList();
+        if (m_volumes.isEmpty()) {
+            hashLine(tr("No volumes available."));
+            hashLine(tr("Please insert a disc into drive and press Enter to refresh the list"));
+            wHash();
+            consoleReadLine();
+            continue;
+        }
+        for (int i = 0; i < m_volumes.size(); ++i)
+            hashLine(QStringLiteral("%1. %2 %3")
+                         .arg(i + 1)
+                         .arg(m_volumes.at(i).getLabel(), m_volumes.at(i).getDevice()));
+        hashLine(tr("%1. Refresh the volumes list").arg(m_volumes.size() + 1));
+        separator();
+        hashLine(tr("Choose a volume:"));
+        wHash();
+        const int n = readNumber();
+        if (n >= 1 && n <= m_volumes.size()) {
+            connect(this, &Korvix_Cmd::volumeSelected, m_worker, &Korvix_Thread::volumeSelected,
+                    Qt::DirectConnection);
+            emit volumeSelected(n - 1);
+            disconnect(this, &Korvix_Cmd::volumeSelected, m_worker, &Korvix_Thread::volumeSelected);
+            return;
+        }
+    }
+}
+
+void Korvix_Cmd::incompatibleArch()
+{
+    hashLine(tr("Error! Your modem is incompatible with 64 bit architecture.\nIf you want to use "
+                "this modem, you have to install 32 bit\nversion of your system. Aborting..."));
+    // At once, as promised: the worker thread is still alive, so no global destructors run.
+    fflush(nullptr);
+    _exit(-100);
+}

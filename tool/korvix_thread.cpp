@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "korvix_thread.h"
+
+#include "debuglog.h"
+#include "dns_manager.h"
+#include "filemanager.h"
+#include "firmware.h"
+#include "lockfile.h"
+#include "mediamanager.h"
+#include "modemmanager.h"
+#include "packagemanager.h"
+#include "scriptmanager.h"
+#include "systeminfo.h"
+#include "systempath.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QProcess>
+#include <QRegExp>
+#include <QSettings>
+
+namespace {
+
+const char *const discMountPoint = "/tmp/korvix_mnt";
+
+Compiler::ModemDriver driverRecord(const QString &name, const QString &version,
+                                   const QString &compiledName, const QString &makeArgs,
+                                   const QString &installArgs, bool noAmd64Build)
+{
+    const QString key = name + QLatin1Char('-') + version;
+    Compiler::ModemDriver driver;
+    driver.driverName = name;
+    driver.driverVersion = version;
+    driver.extractedDriverPath = QStringLiteral("/tmp/") + key;
+    driver.compiledDriverName = compiledName;
+    driver.extractionPath = QStringLiteral("/tmp");
+    driver.driverBundlePath = QStringLiteral("drivers/") + key + QStringLiteral(".tar");
+    driver.makeArguments = makeArgs;
+    driver.installArguments = installArgs;
+    driver.environment = QStringLiteral("PWD=/tmp/") + key + QStringLiteral(", LC_ALL=C");
+    driver.architectureFlag = noAmd64Build;
+    return driver;
+}
+
+} // namespace
+
+Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool pppoe, int vpi,
+                             int vci, const QString &service, const QStringList &dnsServers,
+                             bool connectAtBoot, bool connectAtModemPlug, int packageLock,
+                             int *status)
+    : m_fileManager(new FileManager), m_packageManager(nullptr),
+      m_scriptManager(new ScriptManager), m_modemManager(new ModemManager),
+      m_mediaManager(new MediaManager(this)), m_packageLock(packageLock), m_login(login),
+      m_password(password), m_vpi(vpi), m_vci(vci), m_pppoe(pppoe), m_lastVolumeCount(0),
+      m_daemonSettings(new QSettings(Korvix::systemPath(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
+                                     QSettings::IniFormat)),
+      m_systemSettings(nullptr), m_distributionName(Korvix::SystemInfo::getDistributionName()),
+      m_distributionRelease(Korvix::SystemInfo::getDistributionRelease()),
+      m_dnsServers(dnsServers), m_quitAllowed(true), m_status(status)
+{
+    if (debug)
+        fprintf(pFile, "Korvix_Thread::Korvix_Thread(): ctor called.\n");
+
+    // The line data reach the daemon's settings even when the configuration stops later.
+    m_daemonSettings->setValue(QStringLiteral("protocol"),
+                               pppoe ? QStringLiteral("PPPoE") : QStringLiteral("PPPoA"));
+    m_daemonSettings->setValue(QStringLiteral("vpi"), vpi);
+    m_daemonSettings->setValue(QStringLiteral("vci"), vci);
+    m_daemonSettings->setValue(QStringLiteral("service"), service);
+    m_daemonSettings->setValue(QStringLiteral("connect_at_boot"), connectAtBoot);
+    m_daemonSettings->setValue(QStringLiteral("connect_at_modem_plug"), connectAtModemPlug);
+    m_daemonSettings->sync();
+
+    const QString systemList = QStringLiteral("configs/system.ini");
+    if (!QFile::exists(systemList))
+        qWarning() << "configs/system.ini file not found!";
+    if (m_status)
+        *m_status = 1;
+
+    m_systemSettings = new QSettings(systemList, QSettings::IniFormat);
+    m_systemSettings->beginGroup(m_distributionName + QLatin1Char('_') + m_distributionRelease);
+    m_packageManager = new PackageManager(
+        m_systemSettings->value(QStringLiteral("package_manager")).toString(), this);
+
+    m_drivers << driverRecord(QStringLiteral("ueagle-atm"), QStringLiteral("1.4"),
+                              QStringLiteral("ueagle-atm.ko"), QStringLiteral("all"),
+                              QStringLiteral("install"), true)
+              << driverRecord(QStringLiteral("unicorn"), QStringLiteral("neo"),
+                              QStringLiteral("unicorn_usb_eth.ko"), QStringLiteral("clean, modules"),
+                              QStringLiteral("modules_install"), false);
+}
+
+Korvix_Thread::~Korvix_Thread()
+{
+    if (debug)
+        fprintf(pFile, "Korvix_Thread::~Korvix_Thread(): dtor called.\n");
+    delete m_fileManager;
+    delete m_packageManager;
+    delete m_mediaManager;
+    delete m_scriptManager;
+    delete m_modemManager;
+    delete m_systemSettings;
+    delete m_daemonSettings;
+}
+
+bool Korvix_Thread::canQuit() const
+{
+    return m_quitAllowed;
+}
+
+void Korvix_Thread::run()
+{
+    emit message(tr("Getting system informations..."));
+    const QString kernel = Korvix::SystemInfo::getKernelRelease();
+    const QString architecture = Korvix::SystemInfo::getArchitecture();
+    int kernelNumber = 0;
+    QRegExp kernelRegExp(QStringLiteral("([0-9]{1})\\.([0-9]{1})\\.([0-9]{1,2})"));
+    if (kernelRegExp.indexIn(kernel) != -1)
+        kernelNumber = (kernelRegExp.cap(1) + kernelRegExp.cap(2) + kernelRegExp.cap(3)).toInt();
+    emit message(tr("  Kernel: %1").arg(kernel));
+    emit message(tr("  Architecture: %1").arg(architecture));
+    emit message(tr("  System: %1 %2").arg(m_distributionName, m_distributionRelease));
+
+    emit detectingModem();
+    emit message(tr("Please plug your modem in"));
+    m_modemManager->connectToDBus();
+    connect(m_modemManager, &ModemManager::foundModem, this, &QThread::quit, Qt::DirectConnection);
+    exec();
+    disconnect(m_modemManager, &ModemManager::foundModem, this, &QThread::quit);
+
+    const QString modemName = m_modemManager->getModemName();
+    emit modemDetected(modemName);
+    if (debug)
+        fprintf(pFile, "Korvix_Thread::run(): detected modem: %s.\n", modemName.toLocal8Bit().constData());
+    m_daemonSettings->setValue(QStringLiteral("modem"), modemName);
+    m_daemonSettings->setValue(QStringLiteral("vendor_id"), int(m_modemManager->getVendorID()));
+    m_daemonSettings->setValue(QStringLiteral("product_id"), int(m_modemManager->getProductID()));
+    m_daemonSettings->setValue(QStringLiteral("udi"), m_modemManager->getUDI());
+    m_daemonSettings->sync();
+    m_driverName = m_modemManager->getDriverName();
+    m_driverVersion = m_modemManager->getDriverVersion();
+    m_driverKey = m_driverName + QLatin1Char('-') + m_driverVersion;
+    // The manager lives in the front end's thread, where bus signals may still be on their way
+    // to it: it is destroyed there.
+    m_modemManager->deleteLater();
+    m_modemManager = nullptr;
+
+    if (m_packageLock > 0)
+        unlockFile(m_packageLock);
+
+    m_quitAllowed = false;
+    installPackageList(QStringLiteral("basic_from_cd"), false);
+
+    const bool buildNeeded = m_driverKey == QLatin1String("unicorn-neo") ||
+                             (m_driverKey == QLatin1String("ueagle-atm-1.4") && kernelNumber < 2624);
+    if (buildNeeded) {
+        if (debug)
+            fprintf(pFile, "Korvix_Thread::run(): entering into the development actions if statement.\n");
+        installPackageList(QStringLiteral("devel_from_cd"), true);
+        bool stop = false;
+        buildDriver(architecture, stop);
+        if (stop)
+            return;
+    }
+
+    installFirmware();
+    m_quitAllowed = true;
+    writeScripts();
+    setDns();
+    m_scriptManager->addDaemonToStart(90);
+    loadDriver();
+    startDaemon();
+}
+
+bool Korvix_Thread::installPackageList(const QString &key, bool development)
+{
+    const QStringList wanted = m_systemSettings->value(key, QStringList()).toStringList();
+    const QStringList missing = m_packageManager->getNotInstalled(wanted);
+    if (debug) {
+        const QByteArray names = missing.join(QStringLiteral(", ")).toLocal8Bit();
+        if (development)
+            fprintf(pFile, "Korvix_Thread::run(): list of not installed development packages: %s.\n",
+                    names.constData());
+        else
+            fprintf(pFile, "Korvix_Thread::run(): not installed basic packages: %s\n", names.constData());
+    }
+    if (!missing.isEmpty() && m_mountPoint.isEmpty()) {
+        if (debug)
+            fprintf(pFile, development ? "Korvix_Thread::run(): waiting for disc (002).\n"
+                                       : "Korvix_Thread::run(): waiting for disc (001).\n");
+        waitForDisc();
+    }
+    if (!m_packageManager->getArePackagesAvailable(missing)) {
+        if (debug)
+            fprintf(pFile, development
+                               ? "Korvix_Thread::run(): some development packages are not available, adding CD.\n"
+                               : "Korvix_Thread::run(): some basic packages are not available, adding CD.\n");
+        m_packageManager->addCD(m_mountPoint);
+    }
+    if (development)
+        emit message(tr("Installing development packages..."));
+    if (m_packageManager->installPackages(missing) == 0) {
+        if (debug)
+            fprintf(pFile, development
+                               ? "Korvix_Thread::run(): development packages installed successfully.\n"
+                               : "Korvix_Thread::run(): basic packages installed successfully.\n");
+        emit message(development ? tr("Development packages from CD installed successfully")
+                                 : tr("Basic packages from CD installed successfully"));
+        return true;
+    }
+    if (debug)
+        fprintf(pFile, development ? "Korvix_Thread::run(): development packages' installation failed.\n"
+                                   : "Korvix_Thread::run(): basic packages' installation failed.\n");
+    emit message(development ? tr("Development packages from CD installation failed!")
+                             : tr("Basic packages from CD installation failed!"));
+    return false;
+}
+
+void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
+{
+    emit message(tr("Preparing driver..."));
+    for (const Compiler::ModemDriver &driver : qAsConst(m_drivers)) {
+        if (debug)
+            fprintf(pFile, "Korvix_Thread::run(): iterating through the drivers, current is %s.\n",
+                    driver.driverName.toLocal8Bit().constData());
+        if (driver.driverName != m_driverName || driver.driverVersion != m_driverVersion)
+            continue;
+
+        if (architecture == QLatin1String("amd64") && driver.architectureFlag) {
+            if (debug)
+                fprintf(pFile, "Korvix_Thread::run(): incompatible architecture!\n");
+            emit incompatibleArch();
+            if (m_status)
+                *m_status = 3;
+            stop = true;
+            return;
+        }
+
+        // A packager fills the driver archives; an empty one must not pass for a built driver.
+        if (archiveIsEmpty(driver.driverBundlePath)) {
+            emit message(tr("    No driver source is shipped in %1: the driver was not built!")
+                             .arg(driver.driverBundlePath));
+            if (m_status)
+                *m_status = 2;
+            return;
+        }
+
+        Compiler compiler(driver, nullptr);
+        if (debug)
+            fprintf(pFile, "Korvix_Thread::run(): backuping driver.\n");
+        compiler.backupDriver();
+        if (debug)
+            fprintf(pFile, "Korvix_Thread::run(): extracting driver.\n");
+        compiler.extractDriver();
+        if (debug)
+            fprintf(pFile, "Korvix_Thread::run(): patching driver.\n");
+        compiler.patchDriver();
+        emit message(tr("  Compiling driver..."));
+        if (debug)
+            fprintf(pFile, "Korvix_Thread::run(): compiling driver.\n");
+        if (compiler.compileDriver() != 0) {
+            compiler.restoreDriver();
+            emit message(tr("    Driver compilation failed!"));
+            if (m_status)
+                *m_status = 2;
+        } else {
+            emit message(tr("  Installing driver"));
+            if (debug)
+                fprintf(pFile, "Korvix_Thread::run(): installing driver.\n");
+            if (compiler.installDriver() != 0) {
+                emit message(tr("    Driver installation failed!"));
+                emit message(tr("    Restoring old driver..."));
+                if (debug)
+                    fprintf(pFile, "Korvix_Thread::run(): restoring driver.\n");
+                compiler.restoreDriver();
+                if (m_status)
+                    *m_status = 2;
+            }
+        }
+        return;
+    }
+}
+
+bool Korvix_Thread::archiveIsEmpty(const QString &archive)
+{
+    if (!QFile::exists(archive))
+        return false; // a missing archive is reported by the step that needs it
+    QProcess tar;
+    tar.start(QStringLiteral("tar"), {QStringLiteral("-tf"), archive});
+    if (!tar.waitForFinished(30000) || tar.exitCode() != 0)
+        return false;
+    const QList<QByteArray> entries = tar.readAllStandardOutput().split('\n');
+    for (const QByteArray &entry : entries)
+        if (!entry.isEmpty() && !entry.endsWith('/'))
+            return false;
+    return true;
+}
+
+void Korvix_Thread::installFirmware()
+{
+    emit message(tr("Installing firmware..."));
+    struct Item
+    {
+        const char *archive;
+        const char *destination;
+        const char *name;
+    };
+    static const Item items[] = {
+        {"firmware/ueagle-firmware.tar", "/lib/firmware/ueagle-atm", "ueagle-atm"},
+        {"firmware/speedtch-firmware.tar", "/lib/firmware", "speedtch"},
+        {"firmware/cxacru-firmware.tar", "/lib/firmware", "cxacru"},
+    };
+    Firmware firmware(nullptr);
+    for (const Item &item : items) {
+        const QString archive = QString::fromLatin1(item.archive);
+        const QString name = QString::fromLatin1(item.name);
+        if (archiveIsEmpty(archive)) {
+            emit message(tr("    No firmware is shipped for %1 (%2 is empty)!").arg(name, archive));
+            continue;
+        }
+        if (!firmware.installFirmware(archive, Korvix::systemPath(QString::fromLatin1(item.destination))))
+            emit message(tr("    Failed to install firmware: %1!").arg(name));
+    }
+}
+
+void Korvix_Thread::writeScripts()
+{
+    emit message(tr("Creating scripts..."));
+    if (!m_scriptManager->writeOptionsScript())
+        emit message(tr("  Could not write ppp options script!"));
+    if (!m_scriptManager->writeSecretScripts(m_login, m_password))
+        emit message(tr("  Could not write authorization scripts!"));
+    if (!m_scriptManager->writeUnicornScript(m_login))
+        emit message(tr("  Could not write unicorn connection script!"));
+    const QString modprobePath =
+        m_systemSettings->value(QStringLiteral("modprobe_path"), QStringLiteral("/etc/modprobe.d/options"))
+            .toString();
+    if (!m_pppoe) {
+        if (!m_scriptManager->writePPPoAScript(quint16(m_vpi), quint16(m_vci), m_login))
+            emit message(tr("  Could not write PPPoA connection script!"));
+    } else if (!m_scriptManager->writePPPoEScript(m_login)) {
+        emit message(tr("  Could not write PPPoE connection script!"));
+    }
+    m_scriptManager->writeUnicornOption(modprobePath, quint16(m_vpi), quint16(m_vci), m_pppoe);
+    m_scriptManager->setScriptsPermissions();
+}
+
+void Korvix_Thread::setDns()
+{
+    DNS_Manager dns;
+    QStringList servers = m_dnsServers;
+    if (dns.setServers(servers) && dns.isFileCorrect())
+        return;
+    emit message(tr("Setting OpenDSN as the default DNS servers..."));
+    QStringList openDns{QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220")};
+    dns.setServers(openDns);
+}
+
+void Korvix_Thread::loadDriver()
+{
+    emit message(tr("Loading the driver..."));
+    const QString module =
+        m_driverName == QLatin1String("unicorn") ? QStringLiteral("unicorn_usb_eth") : m_driverName;
+    QProcess::execute(QStringLiteral("modprobe"), {QStringLiteral("-r"), QStringLiteral("-f"), module});
+    QProcess::execute(QStringLiteral("modprobe"), {module});
+}
+
+void Korvix_Thread::startDaemon()
+{
+    emit message(tr("Restarting the DBus daemon..."));
+    QString busScript = Korvix::systemPath(QStringLiteral("/etc/init.d/dbus"));
+    if (!QFile::exists(busScript))
+        busScript = Korvix::systemPath(QStringLiteral("/etc/init.d/dbusd"));
+    if (!QFile::exists(busScript)) {
+        emit message(tr("  Failed to restart the DBus daemon!"));
+        return;
+    }
+    QProcess::execute(busScript, {QStringLiteral("restart")});
+    emit message(tr("Running the Korvix Daemon..."));
+    QProcess::execute(Korvix::systemPath(QStringLiteral("/etc/init.d/korvixd")), {QStringLiteral("start")});
+    quit();
+}
+
+void Korvix_Thread::waitForDisc()
+{
+    QObject context; // lives in this thread while it waits; set before the front end is asked
+    m_waitContext.storeRelease(&context);
+    emit message(tr("Waiting for disc..."));
+    m_volumes = m_mediaManager->getVolumesList();
+    m_lastVolumeCount = m_volumes.size();
+    emit setVolumesList(m_volumes);
+    emit waitingForDisc();
+
+    const auto added = connect(m_mediaManager, QOverload<>::of(&MediaManager::volumeAdded), this,
+                               &Korvix_Thread::volumesListChanged, Qt::DirectConnection);
+    const auto removed = connect(m_mediaManager, QOverload<>::of(&MediaManager::volumeRemoved), this,
+                                 &Korvix_Thread::volumesListChanged, Qt::DirectConnection);
+    const auto mounted = connect(this, &Korvix_Thread::discMounted, this, &QThread::quit,
+                                 Qt::DirectConnection);
+    exec();
+    m_waitContext.storeRelease(nullptr);
+    disconnect(added);
+    disconnect(removed);
+    disconnect(mounted);
+}
+
+void Korvix_Thread::volumesListChanged()
+{
+    const QList<Volume> volumes = m_mediaManager->getVolumesList();
+    if (volumes.size() == m_lastVolumeCount)
+        return;
+    m_lastVolumeCount = volumes.size();
+    m_volumes = volumes;
+    emit setVolumesList(m_volumes);
+}
+
+void Korvix_Thread::volumeSelected(int index)
+{
+    // The front end answers from its own thread, but the media manager's mount process belongs to
+    // the worker thread: the answer is carried out there, in the disc wait's event loop.
+    QObject *context = m_waitContext.loadAcquire();
+    if (context && QThread::currentThread() != this) {
+        QMetaObject::invokeMethod(context, [this, index] { volumeSelected(index); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    if (index == -1) {
+        qDebug() << "Korvix_Thread::volumeSelected(): index == -1, skipping.";
+        emit discMounted();
+    }
+    if (index < 0 || index > m_volumes.size() - 1) {
+        qDebug() << "Korvix_Thread::volumeSelected(): index > volumes.count() - 1 || index < 0. "
+                    "(volumes.count:"
+                 << m_volumes.size() << ").";
+        return;
+    }
+    const QString udi = m_volumes.at(index).getUdi();
+    if (m_mediaManager->getVolumeIsMounted(udi)) {
+        qDebug() << "Korvix_Thread::volumeSelected(): volume is mounted.";
+        m_mountPoint = m_mediaManager->getVolumeMountPoint(udi);
+    } else {
+        qDebug() << "Korvix_Thread::volumeSelected(): volume is NOT mounted.";
+        const QString mountPoint = QString::fromLatin1(discMountPoint);
+        if (m_mediaManager->mountVolume(udi, mountPoint) == 0)
+            qDebug() << "Korvix_Thread::volumeSelected(): volume mounted in" << mountPoint;
+        else
+            qDebug() << "Korvix_Thread::volumeSelected(): could NOT mount volume in" << mountPoint;
+        m_mountPoint = mountPoint;
+    }
+    emit discMounted();
+}

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "compiler.h"
+#include "volume.h"
+
+#include <QAtomicPointer>
+#include <QList>
+#include <QStringList>
+#include <QThread>
+
+class DNS_Manager;
+class FileManager;
+class MediaManager;
+class ModemManager;
+class PackageManager;
+class QSettings;
+class ScriptManager;
+
+// Carries out one whole configuration in a thread of its own: modem, packages, driver, firmware,
+// PPP files, DNS, start-up registration, and the daemon. Failed steps are reported as progress
+// lines and the sequence goes on.
+class Korvix_Thread : public QThread
+{
+    Q_OBJECT
+public:
+    Korvix_Thread(const QString &login, const QString &password, bool pppoe, int vpi, int vci,
+                  const QString &service, const QStringList &dnsServers, bool connectAtBoot,
+                  bool connectAtModemPlug, int packageLock, int *status);
+    ~Korvix_Thread() override;
+
+    bool canQuit() const;
+
+signals:
+    void message(QString);
+    void detectingModem();
+    void modemDetected(QString name);
+    void waitingForDisc();
+    void setVolumesList(QList<Volume>);
+    void discMounted();
+    void incompatibleArch();
+
+public slots:
+    void run() override;
+    void volumeSelected(int index);
+    void volumesListChanged();
+
+private:
+    void waitForDisc();
+    // Installs one of the package lists of system.ini, from the disc when the repositories
+    // cannot supply it. Returns true on success.
+    bool installPackageList(const QString &key, bool development);
+    void buildDriver(const QString &architecture, bool &stop);
+    void installFirmware();
+    void writeScripts();
+    void setDns();
+    void loadDriver();
+    void startDaemon();
+    // An archive that holds no file: nothing was shipped for it.
+    static bool archiveIsEmpty(const QString &archive);
+
+    FileManager *m_fileManager;
+    PackageManager *m_packageManager;
+    ScriptManager *m_scriptManager;
+    ModemManager *m_modemManager;
+    MediaManager *m_mediaManager;
+    int m_packageLock;
+    QString m_login;
+    QString m_password;
+    int m_vpi;
+    int m_vci;
+    bool m_pppoe;
+    QString m_driverName;
+    QString m_driverVersion;
+    QString m_driverKey;
+    QList<Volume> m_volumes;
+    QString m_mountPoint;
+    int m_lastVolumeCount;
+    QSettings *m_daemonSettings;
+    QSettings *m_systemSettings;
+    QString m_distributionName;
+    QString m_distributionRelease;
+    QStringList m_dnsServers;
+    QList<Compiler::ModemDriver> m_drivers;
+    volatile bool m_quitAllowed;
+    int *m_status;
+    QAtomicPointer<QObject> m_waitContext;
+};
