@@ -137,7 +137,7 @@ Korvix_Cmd::~Korvix_Cmd()
 QString Korvix_Cmd::accountProblem(const QString &text)
 {
     for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
             return tr("It must not contain line breaks or other control characters.");
         if (c.unicode() > 0xff)
             return tr("The character \"%1\" can not be written to the PPP secrets files; please use "
