@@ -337,6 +337,9 @@ void ScriptManager::writeToFile(const QString &fileName, const QString &line)
         qDebug() << "ScriptManager::writeToFile(): There is already such line.";
         return;
     }
+    // A last line without its line feed would otherwise be joined with the new one.
+    if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n')))
+        content += QLatin1Char('\n');
     content += line + QLatin1Char('\n');
     QString error;
     if (!replaceKeepingMode(file.fileName(), content.toLatin1(), 0644, &error))

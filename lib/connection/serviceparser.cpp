@@ -36,8 +36,10 @@ ServiceParser::ServiceParser(const QString &fileName)
     if (m_file.exists())
         qDebug() << "Using external file:" << fileName;
 
-    // A missing or malformed file leaves an empty document: no countries, no error.
-    m_document.setContent(&m_file, true);
+    // A missing or malformed file gives an empty document: no countries, no error. A file broken
+    // half-way is not used in part, so a truncated copy cannot offer a shortened list.
+    if (!m_document.setContent(&m_file, true))
+        m_document = QDomDocument();
 
     const QDomElement root = m_document.documentElement();
     m_countries = root.elementsByTagName(countryTag);
