@@ -25,8 +25,7 @@ const QString daemonName = QStringLiteral("korvixd");
 const int secretMode = 0400;
 const int peerMode = 0444;
 
-QByteArray peerHead()
-{
+QByteArray peerHead() {
     return QByteArrayLiteral("lock\n"
                              "noipdefault\n"
                              "defaultroute\n"
@@ -40,8 +39,7 @@ QByteArray peerHead()
                              "noaccomp\n");
 }
 
-QByteArray pppoePeer(const QString &nic, const QString &login)
-{
+QByteArray pppoePeer(const QString &nic, const QString &login) {
     return peerHead() +
            QByteArrayLiteral("default-asyncmap\n"
                              "noaccomp\n"
@@ -51,8 +49,7 @@ QByteArray pppoePeer(const QString &nic, const QString &login)
 }
 
 // Text files here are 8-bit; whatever follows a NUL byte is not text and is not read.
-QString readText(QFile &file)
-{
+QString readText(QFile &file) {
     QByteArray bytes = file.readAll();
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
@@ -62,8 +59,7 @@ QString readText(QFile &file)
 
 // Replaces a file that already exists, keeping its mode, so a reader never sees it half-written.
 bool replaceKeepingMode(const QString &mappedPath, const QByteArray &data, int fallbackMode,
-                        QString *error)
-{
+                        QString *error) {
     struct stat st;
     const QString target = Korvix::resolveSystemLink(mappedPath);
     const mode_t mode = stat(QFile::encodeName(target).constData(), &st) == 0
@@ -80,35 +76,30 @@ ScriptManager::ScriptManager()
       papSecretsScript(QStringLiteral("/etc/ppp/pap-secrets")),
       chapSecretsScript(QStringLiteral("/etc/ppp/chap-secrets")),
       unicornScript(QStringLiteral("/etc/ppp/peers/korvix_unicorn")),
-      optionsScript(QStringLiteral("/etc/ppp/options"))
-{
+      optionsScript(QStringLiteral("/etc/ppp/options")) {
     qDebug() << "autostartScript:" << autostartScript << "\npppScript" << pppScript
              << "\npapSecretsScript" << papSecretsScript << "\nchapSecretsScript"
              << chapSecretsScript << "\nunicornScript" << unicornScript << "\noptionsScript"
              << optionsScript;
 }
 
-ScriptManager::~ScriptManager()
-{
+ScriptManager::~ScriptManager() {
     qDebug() << "~ScriptManager()";
     delete m_file;
 }
 
-QString ScriptManager::lastError() const
-{
+QString ScriptManager::lastError() const {
     return m_lastError;
 }
 
-bool ScriptManager::isAcceptableAccountText(const QString &text)
-{
+bool ScriptManager::isAcceptableAccountText(const QString &text) {
     for (const QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
     return true;
 }
 
-QByteArray ScriptManager::quoteWord(const QString &text)
-{
+QByteArray ScriptManager::quoteWord(const QString &text) {
     const QByteArray bytes = text.toLatin1();
     QByteArray quoted;
     quoted.reserve(bytes.size() + 2);
@@ -122,13 +113,11 @@ QByteArray ScriptManager::quoteWord(const QString &text)
     return quoted;
 }
 
-QByteArray ScriptManager::secretsLine(const QString &login, const QString &password)
-{
+QByteArray ScriptManager::secretsLine(const QString &login, const QString &password) {
     return quoteWord(login) + " * " + quoteWord(password) + " *\n";
 }
 
-bool ScriptManager::parseSecretsLine(const QByteArray &line, QString *login, QString *password)
-{
+bool ScriptManager::parseSecretsLine(const QByteArray &line, QString *login, QString *password) {
     // pppd's word rules: blanks separate words, '#' before a word starts a comment, a word may be
     // quoted with " or ', and a backslash takes the next character as it is.
     const QString text = QString::fromLatin1(line);
@@ -185,8 +174,7 @@ bool ScriptManager::parseSecretsLine(const QByteArray &line, QString *login, QSt
     return true;
 }
 
-bool ScriptManager::checkAccount(const QString &login, const QString *password)
-{
+bool ScriptManager::checkAccount(const QString &login, const QString *password) {
     if (!isAcceptableAccountText(login)) {
         m_lastError = QStringLiteral("The login contains a control character such as a line "
                                      "break; it cannot be written.");
@@ -201,8 +189,7 @@ bool ScriptManager::checkAccount(const QString &login, const QString *password)
 }
 
 bool ScriptManager::writeScript(const QString &path, const char *tag, const QByteArray &content,
-                                int mode)
-{
+                                int mode) {
     m_file->setFileName(Korvix::systemPath(path));
     qDebug() << tag << m_file->fileName();
     QString error;
@@ -215,8 +202,7 @@ bool ScriptManager::writeScript(const QString &path, const char *tag, const QByt
     return true;
 }
 
-bool ScriptManager::writePPPoEScript(const QString &login)
-{
+bool ScriptManager::writePPPoEScript(const QString &login) {
     m_lastError.clear();
     if (!checkAccount(login, nullptr))
         return false;
@@ -225,8 +211,7 @@ bool ScriptManager::writePPPoEScript(const QString &login)
 }
 
 bool ScriptManager::writePPPoAScript(const unsigned short &VPI, const unsigned short &VCI,
-                                     const QString &login)
-{
+                                     const QString &login) {
     m_lastError.clear();
     if (!checkAccount(login, nullptr))
         return false;
@@ -237,8 +222,7 @@ bool ScriptManager::writePPPoAScript(const unsigned short &VPI, const unsigned s
                        peerMode);
 }
 
-bool ScriptManager::writeUnicornScript(const QString &login)
-{
+bool ScriptManager::writeUnicornScript(const QString &login) {
     m_lastError.clear();
     if (!checkAccount(login, nullptr))
         return false;
@@ -246,8 +230,7 @@ bool ScriptManager::writeUnicornScript(const QString &login)
                        pppoePeer(QStringLiteral("nic-dsl0"), login), peerMode);
 }
 
-bool ScriptManager::writeSecretScripts(const QString &login, const QString &password)
-{
+bool ScriptManager::writeSecretScripts(const QString &login, const QString &password) {
     m_lastError.clear();
     // Checked before either file is touched, so a refused account changes nothing.
     if (!checkAccount(login, &password))
@@ -255,26 +238,23 @@ bool ScriptManager::writeSecretScripts(const QString &login, const QString &pass
     const QByteArray line = secretsLine(login, password);
     // The daemon reads the account back from the PAP file, so its failure counts too; the CHAP
     // file is still written so both stay as close to the new account as the system allows.
-    const bool pap = writeScript(papSecretsScript, "ScriptManager::writeSecretsScript(): fileName:",
-                                 line, secretMode);
+    const bool pap = writeScript(
+        papSecretsScript, "ScriptManager::writeSecretsScript(): fileName:", line, secretMode);
     const QString papError = m_lastError;
-    const bool chap = writeScript(chapSecretsScript,
-                                  "ScriptManager::writeSecretsScript(): fileName (2):", line,
-                                  secretMode);
+    const bool chap = writeScript(
+        chapSecretsScript, "ScriptManager::writeSecretsScript(): fileName (2):", line, secretMode);
     if (!pap && chap)
         m_lastError = papError;
     return pap && chap;
 }
 
-bool ScriptManager::writeOptionsScript()
-{
+bool ScriptManager::writeOptionsScript() {
     m_lastError.clear();
     return writeScript(optionsScript, "ScriptManager::writeOptionsScript(): fileName:",
                        QByteArrayLiteral("replacedefaultroute\nupdetach\n"), secretMode);
 }
 
-void ScriptManager::writeUnicornOption(const QString &path, int &VPI, int &VCI, int &protocol)
-{
+void ScriptManager::writeUnicornOption(const QString &path, int &VPI, int &VCI, int &protocol) {
     printf("VPI: %i, VCI: %i\n", VPI, VCI);
     fflush(stdout);
 
@@ -305,18 +285,14 @@ void ScriptManager::writeUnicornOption(const QString &path, int &VPI, int &VCI, 
     }
 }
 
-void ScriptManager::setScriptsPermissions()
-{
+void ScriptManager::setScriptsPermissions() {
     static const struct {
         const char *path;
         mode_t mode;
     } modes[] = {
-        {"/etc/ppp/options", 0400},
-        {"/etc/ppp/pap-secrets", 0400},
-        {"/etc/ppp/chap-secrets", 0400},
-        {"/etc/ppp/peers/korvix", 0444},
-        {"/etc/init.d/korvixd", 0751},
-        {"/etc/ppp/peers/korvix_unicorn", 0444},
+        {"/etc/ppp/options", 0400},      {"/etc/ppp/pap-secrets", 0400},
+        {"/etc/ppp/chap-secrets", 0400}, {"/etc/ppp/peers/korvix", 0444},
+        {"/etc/init.d/korvixd", 0751},   {"/etc/ppp/peers/korvix_unicorn", 0444},
     };
     for (const auto &entry : modes) {
         const QString target =
@@ -326,8 +302,7 @@ void ScriptManager::setScriptsPermissions()
     }
 }
 
-void ScriptManager::writeToFile(const QString &fileName, const QString &line)
-{
+void ScriptManager::writeToFile(const QString &fileName, const QString &line) {
     QFile file(Korvix::systemPath(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -347,8 +322,7 @@ void ScriptManager::writeToFile(const QString &fileName, const QString &line)
 }
 
 void ScriptManager::replaceInFile(const QString &fileName, const QString &before,
-                                  const QString &after)
-{
+                                  const QString &after) {
     QFile file(Korvix::systemPath(fileName));
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "ScriptManager::replaceInFile(): couldn't open file" << fileName
@@ -364,8 +338,7 @@ void ScriptManager::replaceInFile(const QString &fileName, const QString &before
                    << "in write only mode!";
 }
 
-void ScriptManager::removeFromFile(const QString &fileName, const QString &line)
-{
+void ScriptManager::removeFromFile(const QString &fileName, const QString &line) {
     // An empty line would strip every line feed and join the whole file into one line.
     if (line.isEmpty())
         return;
@@ -382,8 +355,7 @@ void ScriptManager::removeFromFile(const QString &fileName, const QString &line)
         qWarning() << "ScriptManager::removeFromFile():" << error;
 }
 
-QString ScriptManager::getRcDir()
-{
+QString ScriptManager::getRcDir() {
     const QStringList candidates = {initDir, QStringLiteral("/etc")};
     for (const QString &candidate : candidates)
         if (QFileInfo(Korvix::systemPath(candidate + QStringLiteral("/rc3.d"))).isDir())
@@ -391,8 +363,7 @@ QString ScriptManager::getRcDir()
     return QString();
 }
 
-void ScriptManager::addDaemonToStart(const int &order)
-{
+void ScriptManager::addDaemonToStart(const int &order) {
     const QString base = getRcDir();
     if (debug)
         fprintf(pFile, "ScriptManager::addDaemonToStart(): runlevel directories in \"%s\"\n",
@@ -402,8 +373,8 @@ void ScriptManager::addDaemonToStart(const int &order)
         return;
 
     // Only real scripts count: a link in /etc/init.d is often a leftover pointing nowhere useful.
-    const QStringList scripts = QDir(Korvix::systemPath(initDir))
-                                    .entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QStringList scripts =
+        QDir(Korvix::systemPath(initDir)).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     QString halName;
     for (const QString &candidate :
          {QStringLiteral("hal"), QStringLiteral("haldaemon"), QStringLiteral("hald")}) {
@@ -412,8 +383,8 @@ void ScriptManager::addDaemonToStart(const int &order)
             break;
         }
     }
-    const QString dbusName = scripts.contains(QStringLiteral("dbus")) ? QStringLiteral("dbus")
-                                                                       : QString();
+    const QString dbusName =
+        scripts.contains(QStringLiteral("dbus")) ? QStringLiteral("dbus") : QString();
 
     const QRegExp stale(QStringLiteral("(^K[0-9]{1,2}") + halName +
                         QStringLiteral(")|(^K[0-9]{1,2}") + dbusName +
@@ -465,8 +436,8 @@ void ScriptManager::addDaemonToStart(const int &order)
         if (!dbusName.isEmpty() && !dbusStarted)
             link(initDir + QStringLiteral("/dbus"), dir.filePath(QStringLiteral("S11dbus")));
 
-        const QChar letter = (level == 0 || level == 1 || level == 6) ? QLatin1Char('K')
-                                                                      : QLatin1Char('S');
+        const QChar letter =
+            (level == 0 || level == 1 || level == 6) ? QLatin1Char('K') : QLatin1Char('S');
         link(initDir + QLatin1Char('/') + daemonName,
              dir.filePath(letter + QString::number(order) + daemonName));
     }

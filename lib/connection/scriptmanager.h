@@ -10,8 +10,7 @@ class QFile;
 // Writes the files pppd and the init system read: the peer files, both secrets files, the global
 // pppd options, the unicorn module options line, and the runlevel links of the daemon. Every path
 // is a system path, mapped into the system root when the files are touched.
-class ScriptManager : public QObject
-{
+class ScriptManager : public QObject {
     Q_OBJECT
 public:
     ScriptManager();

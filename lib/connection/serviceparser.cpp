@@ -9,18 +9,15 @@ namespace {
 const QString countryTag = QStringLiteral("country");
 const QString serviceTag = QStringLiteral("service");
 
-QString codeOf(const QDomNode &node)
-{
+QString codeOf(const QDomNode &node) {
     return node.toElement().attribute(QStringLiteral("code"));
 }
 
-QString nameOf(const QDomNode &node)
-{
+QString nameOf(const QDomNode &node) {
     return node.toElement().attribute(QStringLiteral("name"));
 }
 
-quint16 toNumber(const QDomElement &element)
-{
+quint16 toNumber(const QDomElement &element) {
     // Empty or non-numeric text (and anything beyond 16 bits) reads as 0.
     bool ok = false;
     const quint16 value = element.text().toUShort(&ok, 10);
@@ -30,8 +27,7 @@ quint16 toNumber(const QDomElement &element)
 } // namespace
 
 ServiceParser::ServiceParser(const QString &fileName)
-    : QObject(nullptr), m_countriesCount(0), m_VPI(0), m_VCI(0)
-{
+    : QObject(nullptr), m_countriesCount(0), m_VPI(0), m_VCI(0) {
     m_file.setFileName(fileName);
     if (m_file.exists())
         qDebug() << "Using external file:" << fileName;
@@ -46,8 +42,7 @@ ServiceParser::ServiceParser(const QString &fileName)
     m_countriesCount = m_countries.count();
 }
 
-QString ServiceParser::findDatabase(const QString &programDir)
-{
+QString ServiceParser::findDatabase(const QString &programDir) {
     const QStringList candidates = {programDir + QStringLiteral("/configs/services.xml"),
                                     programDir + QStringLiteral("/../configs/services.xml")};
     for (const QString &candidate : candidates)
@@ -56,8 +51,7 @@ QString ServiceParser::findDatabase(const QString &programDir)
     return QStringLiteral(":configs/services.xml");
 }
 
-void ServiceParser::getCountries()
-{
+void ServiceParser::getCountries() {
     qDebug() << "Found \"country\" tags (n):" << m_countriesCount;
     QMap<int, QString> map;
     for (int i = 0; i < m_countriesCount; ++i) {
@@ -68,8 +62,7 @@ void ServiceParser::getCountries()
     emit countriesMap(map);
 }
 
-void ServiceParser::getServicesForCountry(const QString &ccode)
-{
+void ServiceParser::getServicesForCountry(const QString &ccode) {
     m_chosenCountry = ccode;
     QMap<int, QString> map;
     for (int i = 0; i < m_countriesCount; ++i) {
@@ -88,8 +81,7 @@ void ServiceParser::getServicesForCountry(const QString &ccode)
     emit servicesMap(map);
 }
 
-void ServiceParser::requestServiceData(const QString &service)
-{
+void ServiceParser::requestServiceData(const QString &service) {
     for (int i = 0; i < m_countriesCount; ++i) {
         const QDomNode country = m_countries.at(i);
         m_currentCode = codeOf(country);

@@ -13,8 +13,7 @@
 // The provider database (services.xml): countries, their providers, and for one provider the ATM
 // path and channel, the PPP protocol and the DNS servers. Answers through signals, emitted before
 // each call returns, so the wizard and the text mode can hook their own slots to it.
-class ServiceParser : public QObject
-{
+class ServiceParser : public QObject {
     Q_OBJECT
 public:
     explicit ServiceParser(const QString &fileName);

@@ -5,8 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-int main()
-{
+int main() {
     const pid_t child = fork();
     if (child < 0)
         return 255;

@@ -9,16 +9,14 @@
 
 namespace {
 
-struct Result
-{
+struct Result {
     int exitCode;
     QString output;
 };
 
 } // namespace
 
-class tst_InitScript : public QObject
-{
+class tst_InitScript : public QObject {
     Q_OBJECT
 private slots:
     void syntax();
@@ -30,12 +28,12 @@ private:
     Result run(const SysRoot &root, const QStringList &arguments);
 };
 
-Result tst_InitScript::run(const SysRoot &root, const QStringList &arguments)
-{
+Result tst_InitScript::run(const SysRoot &root, const QStringList &arguments) {
     QProcess process;
     process.setProcessEnvironment(root.environment());
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("sh"), QStringList{QStringLiteral(KORVIX_INIT_SCRIPT)} + arguments);
+    process.start(QStringLiteral("sh"),
+                  QStringList{QStringLiteral(KORVIX_INIT_SCRIPT)} + arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
@@ -44,8 +42,7 @@ Result tst_InitScript::run(const SysRoot &root, const QStringList &arguments)
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
 }
 
-void tst_InitScript::syntax()
-{
+void tst_InitScript::syntax() {
     QProcess process;
     process.start(QStringLiteral("sh"), {QStringLiteral("-n"), QStringLiteral(KORVIX_INIT_SCRIPT)});
     QVERIFY(process.waitForFinished());
@@ -62,8 +59,7 @@ void tst_InitScript::syntax()
     QVERIFY(text.contains("\n### END INIT INFO\n"));
 }
 
-void tst_InitScript::startStatusStop()
-{
+void tst_InitScript::startStatusStop() {
     SysRoot root;
     QVERIFY(root.mkdir(QStringLiteral("/opt/korvix/bin")));
     const QString daemon = root.path(QStringLiteral("/opt/korvix/bin/korvixd"));
@@ -83,8 +79,9 @@ void tst_InitScript::startStatusStop()
 
     result = run(root, {QStringLiteral("status")});
     QCOMPARE(result.exitCode, 0);
-    QVERIFY2(result.output.contains(QStringLiteral("running (pid %1)").arg(QString::fromLatin1(pid))),
-             qPrintable(result.output));
+    QVERIFY2(
+        result.output.contains(QStringLiteral("running (pid %1)").arg(QString::fromLatin1(pid))),
+        qPrintable(result.output));
 
     // A second start leaves the one daemon alone.
     result = run(root, {QStringLiteral("start")});
@@ -114,16 +111,14 @@ void tst_InitScript::startStatusStop()
     QCOMPARE(result.exitCode, 1);
 }
 
-void tst_InitScript::missingDaemon()
-{
+void tst_InitScript::missingDaemon() {
     SysRoot root;
     const Result result = run(root, {QStringLiteral("start")});
     QCOMPARE(result.exitCode, 5);
     QVERIFY2(result.output.contains(QStringLiteral("missing")), qPrintable(result.output));
 }
 
-void tst_InitScript::usage()
-{
+void tst_InitScript::usage() {
     SysRoot root;
     const Result result = run(root, {QStringLiteral("bogus")});
     QCOMPARE(result.exitCode, 2);

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -52,8 +54,7 @@ const QString chap = QStringLiteral("/etc/ppp/chap-secrets");
 const QString options = QStringLiteral("/etc/ppp/options");
 const QString modprobe = QStringLiteral("/etc/modprobe.d/options");
 
-QString linkTarget(const QString &path)
-{
+QString linkTarget(const QString &path) {
     char buffer[4096];
     const ssize_t length = readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
     return length < 0 ? QString() : QFile::decodeName(QByteArray(buffer, int(length)));
@@ -61,8 +62,7 @@ QString linkTarget(const QString &path)
 
 } // namespace
 
-class tst_ScriptManager : public QObject
-{
+class tst_ScriptManager : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -73,6 +73,7 @@ private slots:
     void unwritableSecrets_data();
     void unwritableSecrets();
     void missingDirectory();
+    void failedWriteKeepsOldFile();
     void accountRoundTrip_data();
     void accountRoundTrip();
     void refusedAccount_data();
@@ -93,27 +94,23 @@ private:
     std::unique_ptr<SysRoot> m_root;
 };
 
-void tst_ScriptManager::init()
-{
+void tst_ScriptManager::init() {
     m_root.reset(new SysRoot);
     QVERIFY(m_root->isValid());
     QVERIFY(m_root->mkdir(QStringLiteral("/etc/ppp/peers")));
 }
 
-void tst_ScriptManager::cleanup()
-{
+void tst_ScriptManager::cleanup() {
     m_root.reset();
 }
 
-QStringList tst_ScriptManager::entries(const QString &systemDir) const
-{
+QStringList tst_ScriptManager::entries(const QString &systemDir) const {
     return QDir(m_root->path(systemDir))
         .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                    QDir::Name);
 }
 
-void tst_ScriptManager::peerFiles()
-{
+void tst_ScriptManager::peerFiles() {
     ScriptManager manager;
     const QString login = QStringLiteral("jan@example.pl");
 
@@ -139,8 +136,7 @@ void tst_ScriptManager::peerFiles()
              (QStringList{QStringLiteral("korvix"), QStringLiteral("korvix_unicorn")}));
 }
 
-void tst_ScriptManager::secretsAndOptions()
-{
+void tst_ScriptManager::secretsAndOptions() {
     QVERIFY(m_root->write(pap, "\"old\" * \"one\" *\n# comment\n\"other\" * \"two\" *\n", 0644));
     QVERIFY(m_root->write(options, "lock\nasyncmap 0\n", 0644));
 
@@ -161,16 +157,14 @@ void tst_ScriptManager::secretsAndOptions()
                           QStringLiteral("pap-secrets"), QStringLiteral("peers")}));
 }
 
-void tst_ScriptManager::unwritableSecrets_data()
-{
+void tst_ScriptManager::unwritableSecrets_data() {
     QTest::addColumn<QString>("blocked");
     QTest::addColumn<QString>("written");
     QTest::newRow("CHAP") << chap << pap;
     QTest::newRow("PAP") << pap << chap;
 }
 
-void tst_ScriptManager::unwritableSecrets()
-{
+void tst_ScriptManager::unwritableSecrets() {
     QFETCH(QString, blocked);
     QFETCH(QString, written);
     // A directory in its place cannot be replaced, not even by root.
@@ -182,8 +176,7 @@ void tst_ScriptManager::unwritableSecrets()
     QCOMPARE(m_root->read(written), QByteArray("\"jan\" * \"tajne\" *\n"));
 }
 
-void tst_ScriptManager::missingDirectory()
-{
+void tst_ScriptManager::missingDirectory() {
     QVERIFY(QDir(m_root->path(QStringLiteral("/etc/ppp/peers"))).removeRecursively());
     ScriptManager manager;
     QVERIFY(!manager.writePPPoEScript(QStringLiteral("jan")));
@@ -192,31 +185,72 @@ void tst_ScriptManager::missingDirectory()
     QVERIFY(!m_root->exists(QStringLiteral("/etc/ppp/peers")));
 }
 
-void tst_ScriptManager::accountRoundTrip_data()
-{
+void tst_ScriptManager::failedWriteKeepsOldFile() {
+    const QByteArray oldSecrets = "\"old\" * \"secret\" *\n";
+    QVERIFY(m_root->write(pap, oldSecrets, 0400));
+    QVERIFY(m_root->write(chap, oldSecrets, 0400));
+    QVERIFY(m_root->write(peer, "old peer\n", 0444));
+
+    // A file size limit stands for a full disk: writes past it fail part-way, even for root.
+    struct rlimit previous;
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &previous) == 0);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = previous;
+    limit.rlim_cur = 24;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+
+    ScriptManager manager;
+    const bool secrets =
+        manager.writeSecretScripts(QStringLiteral("jan"), QString(64, QLatin1Char('x')));
+    const bool peerFile = manager.writePPPoEScript(QStringLiteral("jan"));
+
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!secrets);
+    QVERIFY(!peerFile);
+    QVERIFY(!manager.lastError().isEmpty());
+    QCOMPARE(m_root->read(pap), oldSecrets);
+    QCOMPARE(m_root->read(chap), oldSecrets);
+    QCOMPARE(m_root->read(peer), QByteArray("old peer\n"));
+    QCOMPARE(entries(QStringLiteral("/etc/ppp/peers")), QStringList{QStringLiteral("korvix")});
+    QCOMPARE(entries(QStringLiteral("/etc/ppp")),
+             (QStringList{QStringLiteral("chap-secrets"), QStringLiteral("pap-secrets"),
+                          QStringLiteral("peers")}));
+}
+
+void tst_ScriptManager::accountRoundTrip_data() {
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QByteArray>("userLine");
     QTest::addColumn<QString>("readLogin");
     QTest::addColumn<QString>("readPassword");
 
-    QTest::newRow("plain") << "jan" << "tajne" << QByteArray("user \"jan\"") << "jan" << "tajne";
-    QTest::newRow("double quote") << "a\"b" << "p\"w \"" << QByteArray("user \"a\\\"b\"")
-                                  << "a\"b" << "p\"w \"";
-    QTest::newRow("backslash") << "dom\\jan" << "x\\" << QByteArray("user \"dom\\\\jan\"")
-                               << "dom\\jan" << "x\\";
-    QTest::newRow("blanks, hash and quote") << "jan kowalski" << "#'* \"\\\"" 
-                                            << QByteArray("user \"jan kowalski\"")
-                                            << "jan kowalski" << "#'* \"\\\"";
-    QTest::newRow("Latin-1") << "zoë" << "café" << QByteArray("user \"zo\xeb\"") << "zoë"
+    QTest::newRow("plain") << "jan"
+                           << "tajne" << QByteArray("user \"jan\"") << "jan"
+                           << "tajne";
+    QTest::newRow("double quote") << "a\"b"
+                                  << "p\"w \"" << QByteArray("user \"a\\\"b\"") << "a\"b"
+                                  << "p\"w \"";
+    QTest::newRow("backslash") << "dom\\jan"
+                               << "x\\" << QByteArray("user \"dom\\\\jan\"") << "dom\\jan"
+                               << "x\\";
+    QTest::newRow("blanks, hash and quote")
+        << "jan kowalski"
+        << "#'* \"\\\"" << QByteArray("user \"jan kowalski\"") << "jan kowalski"
+        << "#'* \"\\\"";
+    QTest::newRow("Latin-1") << "zoë"
+                             << "café" << QByteArray("user \"zo\xeb\"") << "zoë"
                              << "café";
-    QTest::newRow("outside Latin-1") << "łukasz" << "ОГО" << QByteArray("user \"?ukasz\"")
-                                     << "?ukasz" << "???";
-    QTest::newRow("empty password") << "jan" << "" << QByteArray("user \"jan\"") << "jan" << "";
+    QTest::newRow("outside Latin-1") << "łukasz"
+                                     << "ОГО" << QByteArray("user \"?ukasz\"") << "?ukasz"
+                                     << "???";
+    QTest::newRow("empty password") << "jan"
+                                    << "" << QByteArray("user \"jan\"") << "jan"
+                                    << "";
 }
 
-void tst_ScriptManager::accountRoundTrip()
-{
+void tst_ScriptManager::accountRoundTrip() {
     QFETCH(QString, login);
     QFETCH(QString, password);
     QFETCH(QByteArray, userLine);
@@ -240,18 +274,19 @@ void tst_ScriptManager::accountRoundTrip()
     QCOMPARE(lines.at(16), userLine);
 }
 
-void tst_ScriptManager::refusedAccount_data()
-{
+void tst_ScriptManager::refusedAccount_data() {
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
-    QTest::newRow("line feed in login") << "jan\n\"evil\" * \"x\" *" << "tajne";
-    QTest::newRow("carriage return in password") << "jan" << "taj\rne";
+    QTest::newRow("line feed in login") << "jan\n\"evil\" * \"x\" *"
+                                        << "tajne";
+    QTest::newRow("carriage return in password") << "jan"
+                                                 << "taj\rne";
     QTest::newRow("NUL in password") << "jan" << QString(QStringLiteral("taj") + QChar(0) + "ne");
-    QTest::newRow("tab in login") << "ja\tn" << "tajne";
+    QTest::newRow("tab in login") << "ja\tn"
+                                  << "tajne";
 }
 
-void tst_ScriptManager::refusedAccount()
-{
+void tst_ScriptManager::refusedAccount() {
     QFETCH(QString, login);
     QFETCH(QString, password);
     const QByteArray oldSecrets = "\"old\" * \"secret\" *\n";
@@ -275,29 +310,37 @@ void tst_ScriptManager::refusedAccount()
     QCOMPARE(m_root->read(chap), oldSecrets);
 }
 
-void tst_ScriptManager::parseSecretsLine_data()
-{
+void tst_ScriptManager::parseSecretsLine_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
 
-    QTest::newRow("written form") << QByteArray("\"jan\" * \"tajne\" *\n") << true << "jan" << "tajne";
-    QTest::newRow("unquoted, tabs") << QByteArray("jan\t*\ttajne") << true << "jan" << "tajne";
-    QTest::newRow("single quotes") << QByteArray("'a\"b' * 'c d' *") << true << "a\"b" << "c d";
-    QTest::newRow("escapes") << QByteArray("\"a\\\"b\" * \"c\\\\\" *") << true << "a\"b" << "c\\";
-    QTest::newRow("empty password") << QByteArray("\"jan\" * \"\" *") << true << "jan" << "";
-    QTest::newRow("leading blanks, CR LF") << QByteArray("  \"jan\" * \"x\" *\r\n") << true
-                                           << "jan" << "x";
-    QTest::newRow("comment") << QByteArray("# \"jan\" * \"x\" *") << false << "" << "";
-    QTest::newRow("blank") << QByteArray("  \n") << false << "" << "";
-    QTest::newRow("two words") << QByteArray("\"jan\" *") << false << "" << "";
-    QTest::newRow("unterminated quote") << QByteArray("\"jan\" * \"tajne *") << false << "" << "";
-    QTest::newRow("trailing backslash") << QByteArray("\"jan\" * tajne\\") << false << "" << "";
+    QTest::newRow("written form") << QByteArray("\"jan\" * \"tajne\" *\n") << true << "jan"
+                                  << "tajne";
+    QTest::newRow("unquoted, tabs") << QByteArray("jan\t*\ttajne") << true << "jan"
+                                    << "tajne";
+    QTest::newRow("single quotes") << QByteArray("'a\"b' * 'c d' *") << true << "a\"b"
+                                   << "c d";
+    QTest::newRow("escapes") << QByteArray("\"a\\\"b\" * \"c\\\\\" *") << true << "a\"b"
+                             << "c\\";
+    QTest::newRow("empty password") << QByteArray("\"jan\" * \"\" *") << true << "jan"
+                                    << "";
+    QTest::newRow("leading blanks, CR LF") << QByteArray("  \"jan\" * \"x\" *\r\n") << true << "jan"
+                                           << "x";
+    QTest::newRow("comment") << QByteArray("# \"jan\" * \"x\" *") << false << ""
+                             << "";
+    QTest::newRow("blank") << QByteArray("  \n") << false << ""
+                           << "";
+    QTest::newRow("two words") << QByteArray("\"jan\" *") << false << ""
+                               << "";
+    QTest::newRow("unterminated quote") << QByteArray("\"jan\" * \"tajne *") << false << ""
+                                        << "";
+    QTest::newRow("trailing backslash") << QByteArray("\"jan\" * tajne\\") << false << ""
+                                        << "";
 }
 
-void tst_ScriptManager::parseSecretsLine()
-{
+void tst_ScriptManager::parseSecretsLine() {
     QFETCH(QByteArray, line);
     QFETCH(bool, ok);
     QFETCH(QString, login);
@@ -310,8 +353,7 @@ void tst_ScriptManager::parseSecretsLine()
     }
 }
 
-void tst_ScriptManager::unicornOption_data()
-{
+void tst_ScriptManager::unicornOption_data() {
     QTest::addColumn<QByteArray>("before"); // null: no file
     QTest::addColumn<int>("protocol");
     QTest::addColumn<QByteArray>("after");
@@ -326,13 +368,12 @@ void tst_ScriptManager::unicornOption_data()
         << QByteArray("alias eth0 e100\noptions unicorn_usb_eth VPI=0\noptions snd x=1\n"
                       "options unicorn_usb_eth old\n")
         << 1 << QByteArray("alias eth0 e100\noptions snd x=1\n") + pppoe;
-    QTest::newRow("no final line feed") << QByteArray("alias eth0 e100") << 0
-                                        << QByteArray("alias eth0 e100\n") + pppoa;
+    QTest::newRow("no final line feed")
+        << QByteArray("alias eth0 e100") << 0 << QByteArray("alias eth0 e100\n") + pppoa;
     QTest::newRow("empty file") << QByteArray("") << 7 << pppoe;
 }
 
-void tst_ScriptManager::unicornOption()
-{
+void tst_ScriptManager::unicornOption() {
     QFETCH(QByteArray, before);
     QFETCH(int, protocol);
     QFETCH(QByteArray, after);
@@ -347,8 +388,7 @@ void tst_ScriptManager::unicornOption()
     QCOMPARE(m_root->mode(modprobe), before.isNull() ? 0644 : 0640);
 }
 
-void tst_ScriptManager::generalFileOperations()
-{
+void tst_ScriptManager::generalFileOperations() {
     const QString file = QStringLiteral("/etc/modules");
     QVERIFY(m_root->write(file, "snd-pcm\nusbcore autosuspend=1", 0600));
     ScriptManager manager;
@@ -380,8 +420,7 @@ void tst_ScriptManager::generalFileOperations()
     QCOMPARE(m_root->read(file), QByteArray("b\nab\nc\na"));
 }
 
-void tst_ScriptManager::permissions()
-{
+void tst_ScriptManager::permissions() {
     const QList<QPair<QString, int>> expected = {
         {options, 0400}, {pap, 0400},         {chap, 0400},
         {peer, 0444},    {unicornPeer, 0444}, {QStringLiteral("/etc/init.d/korvixd"), 0751}};
@@ -400,8 +439,7 @@ void tst_ScriptManager::permissions()
     }
 }
 
-void tst_ScriptManager::rcDir_data()
-{
+void tst_ScriptManager::rcDir_data() {
     QTest::addColumn<QStringList>("dirs");
     QTest::addColumn<QString>("expected");
     QTest::newRow("/etc") << QStringList{"/etc/rc3.d"} << "/etc";
@@ -410,8 +448,7 @@ void tst_ScriptManager::rcDir_data()
     QTest::newRow("neither") << QStringList{"/etc/rc2.d"} << "";
 }
 
-void tst_ScriptManager::rcDir()
-{
+void tst_ScriptManager::rcDir() {
     QFETCH(QStringList, dirs);
     QFETCH(QString, expected);
     for (const QString &dir : dirs)
@@ -426,21 +463,27 @@ void tst_ScriptManager::rcDir()
     }
 }
 
-void tst_ScriptManager::runlevelLinks()
-{
+void tst_ScriptManager::runlevelLinks() {
     for (int level = 0; level <= 6; ++level)
         QVERIFY(m_root->mkdir(QStringLiteral("/etc/rc%1.d").arg(level)));
     for (const char *script : {"hal", "hald", "dbus", "korvixd"})
-        QVERIFY(m_root->write(QStringLiteral("/etc/init.d/") + QLatin1String(script),
-                              "#!/bin/sh\n", 0755));
-    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/korvixd"), QStringLiteral("/etc/rc2.d/S20korvixd")));
-    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/korvixd"), QStringLiteral("/etc/rc6.d/K5korvixd")));
-    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/dbus"), QStringLiteral("/etc/rc0.d/K02dbus")));
-    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/hal"), QStringLiteral("/etc/rc1.d/K16hal")));
-    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/dbus"), QStringLiteral("/etc/rc2.d/S48dbus")));
-    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/hal"), QStringLiteral("/etc/rc5.d/S24hal")));
+        QVERIFY(m_root->write(QStringLiteral("/etc/init.d/") + QLatin1String(script), "#!/bin/sh\n",
+                              0755));
+    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/korvixd"),
+                            QStringLiteral("/etc/rc2.d/S20korvixd")));
+    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/korvixd"),
+                            QStringLiteral("/etc/rc6.d/K5korvixd")));
+    QVERIFY(
+        m_root->symlink(QStringLiteral("/etc/init.d/dbus"), QStringLiteral("/etc/rc0.d/K02dbus")));
+    QVERIFY(
+        m_root->symlink(QStringLiteral("/etc/init.d/hal"), QStringLiteral("/etc/rc1.d/K16hal")));
+    QVERIFY(
+        m_root->symlink(QStringLiteral("/etc/init.d/dbus"), QStringLiteral("/etc/rc2.d/S48dbus")));
+    QVERIFY(
+        m_root->symlink(QStringLiteral("/etc/init.d/hal"), QStringLiteral("/etc/rc5.d/S24hal")));
     // A stale link whose script is gone is cleaned up as well.
-    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/gone"), QStringLiteral("/etc/rc4.d/S99korvixd")));
+    QVERIFY(m_root->symlink(QStringLiteral("/etc/init.d/gone"),
+                            QStringLiteral("/etc/rc4.d/S99korvixd")));
     QVERIFY(m_root->write(QStringLiteral("/etc/rc3.d/README"), "x\n"));
     QVERIFY(m_root->mkdir(QStringLiteral("/etc/rc3.d/S10korvixd")));
 
@@ -479,8 +522,7 @@ void tst_ScriptManager::runlevelLinks()
              (QStringList{"K7korvixd", "S11dbus", "S12hal"}));
 }
 
-void tst_ScriptManager::runlevelLinksInsideInitDir()
-{
+void tst_ScriptManager::runlevelLinksInsideInitDir() {
     for (int level = 0; level <= 6; ++level)
         QVERIFY(m_root->mkdir(QStringLiteral("/etc/init.d/rc%1.d").arg(level)));
     QVERIFY(m_root->mkdir(QStringLiteral("/etc/rc3.d")));
@@ -493,8 +535,9 @@ void tst_ScriptManager::runlevelLinksInsideInitDir()
     ScriptManager manager;
     manager.addDaemonToStart(90);
     for (int level = 0; level <= 6; ++level) {
-        const QString daemonLink =
-            QStringLiteral("%1%2korvixd").arg(level == 0 || level == 1 || level == 6 ? "K" : "S").arg(90);
+        const QString daemonLink = QStringLiteral("%1%2korvixd")
+                                       .arg(level == 0 || level == 1 || level == 6 ? "K" : "S")
+                                       .arg(90);
         QStringList expected{daemonLink, QStringLiteral("S12haldaemon")};
         expected.sort();
         QCOMPARE(entries(QStringLiteral("/etc/init.d/rc%1.d").arg(level)), expected);

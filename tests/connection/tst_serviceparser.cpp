@@ -14,8 +14,7 @@ namespace {
 
 const QString builtIn = QStringLiteral(":configs/services.xml");
 
-QString writeTemp(QTemporaryDir &dir, const QString &relative, const QByteArray &content)
-{
+QString writeTemp(QTemporaryDir &dir, const QString &relative, const QByteArray &content) {
     const QString path = dir.filePath(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -25,23 +24,20 @@ QString writeTemp(QTemporaryDir &dir, const QString &relative, const QByteArray 
     return path;
 }
 
-StringMap countriesOf(ServiceParser &parser)
-{
+StringMap countriesOf(ServiceParser &parser) {
     QSignalSpy spy(&parser, &ServiceParser::countriesMap);
     parser.getCountries();
     return spy.count() == 1 ? spy.at(0).at(0).value<StringMap>() : StringMap();
 }
 
-StringMap servicesOf(ServiceParser &parser, const QString &country)
-{
+StringMap servicesOf(ServiceParser &parser, const QString &country) {
     QSignalSpy spy(&parser, &ServiceParser::servicesMap);
     parser.getServicesForCountry(country);
     return spy.count() == 1 ? spy.at(0).at(0).value<StringMap>() : StringMap();
 }
 
 // One sendServiceData emission as (VPI, VCI, protocol, DNS servers), or an empty list.
-QVariantList dataOf(ServiceParser &parser, const QString &service)
-{
+QVariantList dataOf(ServiceParser &parser, const QString &service) {
     QSignalSpy spy(&parser, &ServiceParser::sendServiceData);
     parser.requestServiceData(service);
     return spy.count() == 1 ? spy.at(0) : QVariantList();
@@ -49,8 +45,7 @@ QVariantList dataOf(ServiceParser &parser, const QString &service)
 
 } // namespace
 
-class tst_ServiceParser : public QObject
-{
+class tst_ServiceParser : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -65,14 +60,12 @@ private slots:
     void unreadableDatabase();
 };
 
-void tst_ServiceParser::initTestCase()
-{
+void tst_ServiceParser::initTestCase() {
     // The signals carry the map under this spelling.
     qRegisterMetaType<StringMap>("QMap<int,QString>");
 }
 
-void tst_ServiceParser::builtInDatabase()
-{
+void tst_ServiceParser::builtInDatabase() {
     ServiceParser parser(builtIn);
     const StringMap countries = countriesOf(parser);
     QCOMPARE(countries.size(), 24);
@@ -113,31 +106,37 @@ void tst_ServiceParser::builtInDatabase()
     QCOMPARE(encapsulations.count(), 2);
     for (int i = 0; i < encapsulations.count(); ++i)
         QCOMPARE(encapsulations.at(i).toElement().text(), QStringLiteral("llc"));
-    QCOMPARE(document.documentElement().attribute(QStringLiteral("version")), QStringLiteral("1.0"));
+    QCOMPARE(document.documentElement().attribute(QStringLiteral("version")),
+             QStringLiteral("1.0"));
     const QDomNodeList countryElements = document.elementsByTagName(QStringLiteral("country"));
     QCOMPARE(countryElements.at(23).toElement().attribute(QStringLiteral("en")),
              QStringLiteral("Ukraine"));
 }
 
-void tst_ServiceParser::builtInRows_data()
-{
+void tst_ServiceParser::builtInRows_data() {
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("provider");
     QTest::addColumn<int>("vpi");
     QTest::addColumn<int>("vci");
     QTest::addColumn<QString>("protocol");
 
-    QTest::newRow("Neostrada TP") << "Polska" << "Neostrada TP" << 0 << 35 << "pppoa";
-    QTest::newRow("DT") << "Deutschland" << "DT" << 1 << 32 << "pppoe";
-    QTest::newRow("Free") << "France" << "Free dégroupé" << 8 << 36 << "pppoa";
-    QTest::newRow("BT") << "Great Britain" << "BT" << 0 << 38 << "pppoa";
-    QTest::newRow("Sonera") << "Soumi" << "Sonera" << 0 << 100 << "pppoa";
-    QTest::newRow("Czech") << "Česká republika" << "Český telecom" << 8 << 48 << "pppoa";
-    QTest::newRow("Ukraine") << "Украї́на" << "ОГО!" << 1 << 32 << "pppoe";
+    QTest::newRow("Neostrada TP") << "Polska"
+                                  << "Neostrada TP" << 0 << 35 << "pppoa";
+    QTest::newRow("DT") << "Deutschland"
+                        << "DT" << 1 << 32 << "pppoe";
+    QTest::newRow("Free") << "France"
+                          << "Free dégroupé" << 8 << 36 << "pppoa";
+    QTest::newRow("BT") << "Great Britain"
+                        << "BT" << 0 << 38 << "pppoa";
+    QTest::newRow("Sonera") << "Soumi"
+                            << "Sonera" << 0 << 100 << "pppoa";
+    QTest::newRow("Czech") << "Česká republika"
+                           << "Český telecom" << 8 << 48 << "pppoa";
+    QTest::newRow("Ukraine") << "Украї́на"
+                             << "ОГО!" << 1 << 32 << "pppoe";
 }
 
-void tst_ServiceParser::builtInRows()
-{
+void tst_ServiceParser::builtInRows() {
     QFETCH(QString, country);
     QFETCH(QString, provider);
     QFETCH(int, vpi);
@@ -153,8 +152,7 @@ void tst_ServiceParser::builtInRows()
     QCOMPARE(data.at(2).toString(), protocol);
 }
 
-void tst_ServiceParser::externalFileWins()
-{
+void tst_ServiceParser::externalFileWins() {
     QTemporaryDir dir;
     const QString program = dir.filePath(QStringLiteral("bin"));
     QDir().mkpath(program);
@@ -162,22 +160,23 @@ void tst_ServiceParser::externalFileWins()
 
     const QByteArray one = "<address_book><country code=\"Outer\"/></address_book>";
     const QString outer = writeTemp(dir, QStringLiteral("configs/services.xml"), one);
-    QCOMPARE(ServiceParser::findDatabase(program), program + QStringLiteral("/../configs/services.xml"));
+    QCOMPARE(ServiceParser::findDatabase(program),
+             program + QStringLiteral("/../configs/services.xml"));
 
     const QByteArray two = "<address_book><country code=\"Beside\"/></address_book>";
     writeTemp(dir, QStringLiteral("bin/configs/services.xml"), two);
     const QString found = ServiceParser::findDatabase(program);
     QCOMPARE(found, program + QStringLiteral("/configs/services.xml"));
 
-    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Using external file: \"%1\"").arg(found)));
+    QTest::ignoreMessage(QtDebugMsg,
+                         qPrintable(QStringLiteral("Using external file: \"%1\"").arg(found)));
     ServiceParser parser(found);
     const StringMap countries = countriesOf(parser);
     QCOMPARE(countries, (StringMap{{1, QStringLiteral("Beside")}}));
     QVERIFY(!outer.isEmpty());
 }
 
-void tst_ServiceParser::formatRules_data()
-{
+void tst_ServiceParser::formatRules_data() {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QString>("country");
     QTest::addColumn<QStringList>("services");
@@ -209,19 +208,20 @@ void tst_ServiceParser::formatRules_data()
     QTest::newRow("non-numeric VPI")
         << QByteArray("<address_book><country code=\"C\"><service name=\"S\"><vpi>abc</vpi>"
                       "<vci>100</vci></service></country></address_book>")
-        << "C" << QStringList{"S"} << "S"
-        << QVariantList{0, 100, QString(), QStringList()} << "DNS Server 1 is empty!";
+        << "C" << QStringList{"S"} << "S" << QVariantList{0, 100, QString(), QStringList()}
+        << "DNS Server 1 is empty!";
 
     QTest::newRow("only direct children carry values")
         << QByteArray("<address_book><country code=\"C\"><service name=\"S\"><x><vpi>8</vpi>"
                       "</x><vci>48</vci><vci>99</vci></service></country></address_book>")
-        << "C" << QStringList{"S"} << "S"
-        << QVariantList{0, 48, QString(), QStringList()} << "";
+        << "C" << QStringList{"S"} << "S" << QVariantList{0, 48, QString(), QStringList()} << "";
 
     QTest::newRow("non-ASCII names match exactly")
-        << QString::fromUtf8("<address_book><country code=\"Česko\"><service name=\"Český telecom\">"
-                             "<vpi>8</vpi><vci>48</vci></service><service name=\"ОГО!\"><vpi>1</vpi>"
-                             "<vci>32</vci></service></country></address_book>").toUtf8()
+        << QString::fromUtf8(
+               "<address_book><country code=\"Česko\"><service name=\"Český telecom\">"
+               "<vpi>8</vpi><vci>48</vci></service><service name=\"ОГО!\"><vpi>1</vpi>"
+               "<vci>32</vci></service></country></address_book>")
+               .toUtf8()
         << "Česko" << QStringList{"Český telecom", "ОГО!"} << "ОГО!"
         << QVariantList{1, 32, QString(), QStringList()} << "";
 
@@ -231,8 +231,7 @@ void tst_ServiceParser::formatRules_data()
         << "C" << QStringList{"Sonera"} << "sonera" << QVariantList() << "";
 }
 
-void tst_ServiceParser::formatRules()
-{
+void tst_ServiceParser::formatRules() {
     QFETCH(QByteArray, xml);
     QFETCH(QString, country);
     QFETCH(QStringList, services);
@@ -264,8 +263,7 @@ void tst_ServiceParser::formatRules()
     QCOMPARE(data.at(3).toStringList(), expected.at(3).toStringList());
 }
 
-void tst_ServiceParser::providerOfOtherCountry()
-{
+void tst_ServiceParser::providerOfOtherCountry() {
     ServiceParser parser(builtIn);
     // Nothing chosen yet: nothing found.
     QVERIFY(dataOf(parser, QStringLiteral("BT")).isEmpty());
@@ -275,16 +273,14 @@ void tst_ServiceParser::providerOfOtherCountry()
     QVERIFY(servicesOf(parser, QStringLiteral("Atlantis")).isEmpty());
 }
 
-void tst_ServiceParser::unreadableDatabase_data()
-{
+void tst_ServiceParser::unreadableDatabase_data() {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("malformed") << QByteArray("<address_book><country code=\"A\"><service");
     QTest::newRow("not XML") << QByteArray("\x00\x01 binary \xff", 12);
 }
 
-void tst_ServiceParser::unreadableDatabase()
-{
+void tst_ServiceParser::unreadableDatabase() {
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     const QString path = content.isEmpty() ? dir.filePath(QStringLiteral("none.xml"))
