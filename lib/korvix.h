@@ -11,3 +11,5 @@
 #include "systempath.h"
 
 #include "dns_manager.h"
+#include "scriptmanager.h"
+#include "serviceparser.h"

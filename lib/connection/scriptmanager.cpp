@@ -1,0 +1,444 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "scriptmanager.h"
+
+#include "atomicfile.h"
+#include "debuglog.h"
+#include "systempath.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegExp>
+#include <QStringList>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString initDir = QStringLiteral("/etc/init.d");
+const QString daemonName = QStringLiteral("korvixd");
+
+// Secrets and global options hold the password or steer pppd as root: owner only. Peer files
+// are read by everyone. Each file has its final mode from its first byte on.
+const int secretMode = 0400;
+const int peerMode = 0444;
+
+QByteArray peerHead() {
+    return QByteArrayLiteral("lock\n"
+                             "noipdefault\n"
+                             "defaultroute\n"
+                             "hide-password\n"
+                             "lcp-echo-interval 20\n"
+                             "lcp-echo-failure 3\n"
+                             "connect /bin/true\n"
+                             "noauth\n"
+                             "persist\n"
+                             "mtu 1492\n"
+                             "noaccomp\n");
+}
+
+QByteArray pppoePeer(const QString &nic, const QString &login) {
+    return peerHead() +
+           QByteArrayLiteral("default-asyncmap\n"
+                             "noaccomp\n"
+                             "holdoff 4\n"
+                             "plugin rp-pppoe.so\n") +
+           nic.toLatin1() + '\n' + "user " + ScriptManager::quoteWord(login) + '\n';
+}
+
+// Text files here are 8-bit; whatever follows a NUL byte is not text and is not read.
+QString readText(QFile &file) {
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromLatin1(bytes);
+}
+
+// Replaces a file that already exists, keeping its mode, so a reader never sees it half-written.
+bool replaceKeepingMode(const QString &mappedPath, const QByteArray &data, int fallbackMode,
+                        QString *error) {
+    struct stat st;
+    const QString target = Korvix::resolveSystemLink(mappedPath);
+    const mode_t mode = stat(QFile::encodeName(target).constData(), &st) == 0
+                            ? mode_t(st.st_mode & 07777)
+                            : mode_t(fallbackMode);
+    return Korvix::writeFileAtomically(mappedPath, data, mode, error);
+}
+
+} // namespace
+
+ScriptManager::ScriptManager()
+    : QObject(nullptr), m_file(new QFile), autostartScript(QStringLiteral("/etc/init.d/korvixd")),
+      pppScript(QStringLiteral("/etc/ppp/peers/korvix")),
+      papSecretsScript(QStringLiteral("/etc/ppp/pap-secrets")),
+      chapSecretsScript(QStringLiteral("/etc/ppp/chap-secrets")),
+      unicornScript(QStringLiteral("/etc/ppp/peers/korvix_unicorn")),
+      optionsScript(QStringLiteral("/etc/ppp/options")) {
+    qDebug() << "autostartScript:" << autostartScript << "\npppScript" << pppScript
+             << "\npapSecretsScript" << papSecretsScript << "\nchapSecretsScript"
+             << chapSecretsScript << "\nunicornScript" << unicornScript << "\noptionsScript"
+             << optionsScript;
+}
+
+ScriptManager::~ScriptManager() {
+    qDebug() << "~ScriptManager()";
+    delete m_file;
+}
+
+QString ScriptManager::lastError() const {
+    return m_lastError;
+}
+
+bool ScriptManager::isAcceptableAccountText(const QString &text) {
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    return true;
+}
+
+QByteArray ScriptManager::quoteWord(const QString &text) {
+    const QByteArray bytes = text.toLatin1();
+    QByteArray quoted;
+    quoted.reserve(bytes.size() + 2);
+    quoted += '"';
+    for (const char c : bytes) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+QByteArray ScriptManager::secretsLine(const QString &login, const QString &password) {
+    return quoteWord(login) + " * " + quoteWord(password) + " *\n";
+}
+
+bool ScriptManager::parseSecretsLine(const QByteArray &line, QString *login, QString *password) {
+    // pppd's word rules: blanks separate words, '#' before a word starts a comment, a word may be
+    // quoted with " or ', and a backslash takes the next character as it is.
+    const QString text = QString::fromLatin1(line);
+    const int n = text.size();
+    auto isBlank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+               c == QLatin1Char('\n');
+    };
+    QStringList words;
+    int i = 0;
+    while (words.size() < 3) {
+        while (i < n && isBlank(text.at(i)))
+            ++i;
+        if (i >= n || text.at(i) == QLatin1Char('#'))
+            break;
+        QString word;
+        QChar quote;
+        while (i < n) {
+            const QChar c = text.at(i);
+            if (!quote.isNull() && c == quote) {
+                quote = QChar();
+                ++i;
+                continue;
+            }
+            if (quote.isNull()) {
+                if (isBlank(c))
+                    break;
+                if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    quote = c;
+                    ++i;
+                    continue;
+                }
+            }
+            if (c == QLatin1Char('\\')) {
+                if (i + 1 >= n)
+                    return false;
+                word += text.at(i + 1);
+                i += 2;
+                continue;
+            }
+            word += c;
+            ++i;
+        }
+        if (!quote.isNull())
+            return false;
+        words.append(word);
+    }
+    if (words.size() < 3)
+        return false;
+    if (login)
+        *login = words.at(0);
+    if (password)
+        *password = words.at(2);
+    return true;
+}
+
+bool ScriptManager::checkAccount(const QString &login, const QString *password) {
+    if (!isAcceptableAccountText(login)) {
+        m_lastError = QStringLiteral("The login contains a control character such as a line "
+                                     "break; it cannot be written.");
+    } else if (password && !isAcceptableAccountText(*password)) {
+        m_lastError = QStringLiteral("The password contains a control character such as a line "
+                                     "break; it cannot be written.");
+    } else {
+        return true;
+    }
+    qWarning() << "ScriptManager:" << m_lastError;
+    return false;
+}
+
+bool ScriptManager::writeScript(const QString &path, const char *tag, const QByteArray &content,
+                                int mode) {
+    m_file->setFileName(Korvix::systemPath(path));
+    qDebug() << tag << m_file->fileName();
+    QString error;
+    if (!Korvix::writeFileAtomically(m_file->fileName(), content, mode_t(mode), &error)) {
+        m_lastError = error;
+        if (debug)
+            fprintf(pFile, "ScriptManager::writeScript(): %s\n", error.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+bool ScriptManager::writePPPoEScript(const QString &login) {
+    m_lastError.clear();
+    if (!checkAccount(login, nullptr))
+        return false;
+    return writeScript(pppScript, "ScriptManager::writePPPoEScript(): fileName:",
+                       pppoePeer(QStringLiteral("nic-nas0"), login), peerMode);
+}
+
+bool ScriptManager::writePPPoAScript(const unsigned short &VPI, const unsigned short &VCI,
+                                     const QString &login) {
+    m_lastError.clear();
+    if (!checkAccount(login, nullptr))
+        return false;
+    const QByteArray content = peerHead() + "holdoff 4\n" + "default-asyncmap\n" +
+                               "plugin pppoatm.so " + QByteArray::number(VPI) + '.' +
+                               QByteArray::number(VCI) + '\n' + "user " + quoteWord(login) + '\n';
+    return writeScript(pppScript, "ScriptManager::writePPPoAScript(): fileName:", content,
+                       peerMode);
+}
+
+bool ScriptManager::writeUnicornScript(const QString &login) {
+    m_lastError.clear();
+    if (!checkAccount(login, nullptr))
+        return false;
+    return writeScript(unicornScript, "ScriptManager::writeUnicornScript(): fileName:",
+                       pppoePeer(QStringLiteral("nic-dsl0"), login), peerMode);
+}
+
+bool ScriptManager::writeSecretScripts(const QString &login, const QString &password) {
+    m_lastError.clear();
+    // Checked before either file is touched, so a refused account changes nothing.
+    if (!checkAccount(login, &password))
+        return false;
+    const QByteArray line = secretsLine(login, password);
+    // The daemon reads the account back from the PAP file, so its failure counts too; the CHAP
+    // file is still written so both stay as close to the new account as the system allows.
+    const bool pap = writeScript(
+        papSecretsScript, "ScriptManager::writeSecretsScript(): fileName:", line, secretMode);
+    const QString papError = m_lastError;
+    const bool chap = writeScript(
+        chapSecretsScript, "ScriptManager::writeSecretsScript(): fileName (2):", line, secretMode);
+    if (!pap && chap)
+        m_lastError = papError;
+    return pap && chap;
+}
+
+bool ScriptManager::writeOptionsScript() {
+    m_lastError.clear();
+    return writeScript(optionsScript, "ScriptManager::writeOptionsScript(): fileName:",
+                       QByteArrayLiteral("replacedefaultroute\nupdetach\n"), secretMode);
+}
+
+void ScriptManager::writeUnicornOption(const QString &path, int &VPI, int &VCI, int &protocol) {
+    printf("VPI: %i, VCI: %i\n", VPI, VCI);
+    fflush(stdout);
+
+    const QString target = Korvix::systemPath(path);
+    const QByteArray prefix = QByteArrayLiteral("options unicorn_usb_eth");
+    QByteArray content;
+    QFile file(target);
+    if (file.open(QIODevice::ReadOnly)) {
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine();
+            if (!line.startsWith(prefix))
+                content += line;
+        }
+        file.close();
+    }
+    if (!content.isEmpty() && !content.endsWith('\n'))
+        content += '\n';
+    content += prefix + " ActivationMode=3 VPI=" + QByteArray::number(VPI) +
+               " VCI=" + QByteArray::number(VCI) +
+               (protocol == 0 ? QByteArrayLiteral(" PROTOCOL=pppoatm ENCAPS=vc-encaps")
+                              : QByteArrayLiteral(" PROTOCOL=pppoe ENCAPS=llcc-encaps")) +
+               '\n';
+
+    QString error;
+    if (!replaceKeepingMode(target, content, 0644, &error)) {
+        m_lastError = error;
+        qDebug() << "ScriptManager::writeUnicornOption(): failed to write options!";
+    }
+}
+
+void ScriptManager::setScriptsPermissions() {
+    static const struct {
+        const char *path;
+        mode_t mode;
+    } modes[] = {
+        {"/etc/ppp/options", 0400},      {"/etc/ppp/pap-secrets", 0400},
+        {"/etc/ppp/chap-secrets", 0400}, {"/etc/ppp/peers/korvix", 0444},
+        {"/etc/init.d/korvixd", 0751},   {"/etc/ppp/peers/korvix_unicorn", 0444},
+    };
+    for (const auto &entry : modes) {
+        const QString target =
+            Korvix::resolveSystemLink(Korvix::systemPath(QLatin1String(entry.path)));
+        // Missing files are left alone.
+        chmod(QFile::encodeName(target).constData(), entry.mode);
+    }
+}
+
+void ScriptManager::writeToFile(const QString &fileName, const QString &line) {
+    QFile file(Korvix::systemPath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QString content = readText(file);
+    file.close();
+    if (content.contains(line)) {
+        qDebug() << "ScriptManager::writeToFile(): There is already such line.";
+        return;
+    }
+    // A last line without its line feed would otherwise be joined with the new one.
+    if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n')))
+        content += QLatin1Char('\n');
+    content += line + QLatin1Char('\n');
+    QString error;
+    if (!replaceKeepingMode(file.fileName(), content.toLatin1(), 0644, &error))
+        qWarning() << "ScriptManager::writeToFile():" << error;
+}
+
+void ScriptManager::replaceInFile(const QString &fileName, const QString &before,
+                                  const QString &after) {
+    QFile file(Korvix::systemPath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "ScriptManager::replaceInFile(): couldn't open file" << fileName
+                   << "in read only mode!";
+        return;
+    }
+    QString content = readText(file);
+    file.close();
+    content.replace(before, after);
+    content += QLatin1Char('\n');
+    if (!replaceKeepingMode(file.fileName(), content.toLatin1(), 0644, nullptr))
+        qWarning() << "ScriptManager::replaceInFile(): couldn't open file" << fileName
+                   << "in write only mode!";
+}
+
+void ScriptManager::removeFromFile(const QString &fileName, const QString &line) {
+    // An empty line would strip every line feed and join the whole file into one line.
+    if (line.isEmpty())
+        return;
+    QFile file(Korvix::systemPath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QString content = readText(file);
+    file.close();
+    const QString needle = line + QLatin1Char('\n');
+    while (content.contains(needle))
+        content.remove(needle);
+    QString error;
+    if (!replaceKeepingMode(file.fileName(), content.toLatin1(), 0644, &error))
+        qWarning() << "ScriptManager::removeFromFile():" << error;
+}
+
+QString ScriptManager::getRcDir() {
+    const QStringList candidates = {initDir, QStringLiteral("/etc")};
+    for (const QString &candidate : candidates)
+        if (QFileInfo(Korvix::systemPath(candidate + QStringLiteral("/rc3.d"))).isDir())
+            return candidate;
+    return QString();
+}
+
+void ScriptManager::addDaemonToStart(const int &order) {
+    const QString base = getRcDir();
+    if (debug)
+        fprintf(pFile, "ScriptManager::addDaemonToStart(): runlevel directories in \"%s\"\n",
+                base.toLocal8Bit().constData());
+    // Without a runlevel layout there is nowhere to link into.
+    if (base.isEmpty())
+        return;
+
+    // Only real scripts count: a link in /etc/init.d is often a leftover pointing nowhere useful.
+    const QStringList scripts =
+        QDir(Korvix::systemPath(initDir)).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    QString halName;
+    for (const QString &candidate :
+         {QStringLiteral("hal"), QStringLiteral("haldaemon"), QStringLiteral("hald")}) {
+        if (scripts.contains(candidate)) {
+            halName = candidate;
+            break;
+        }
+    }
+    const QString dbusName =
+        scripts.contains(QStringLiteral("dbus")) ? QStringLiteral("dbus") : QString();
+
+    const QRegExp stale(QStringLiteral("(^K[0-9]{1,2}") + halName +
+                        QStringLiteral(")|(^K[0-9]{1,2}") + dbusName +
+                        QStringLiteral(")|(^.[0-9]{1,2}") + daemonName + QStringLiteral(")"));
+    const QRegExp halStart(QStringLiteral("S[0-9]{1,2}") + halName);
+    const QRegExp dbusStart(QStringLiteral("S[0-9]{1,2}") + dbusName);
+
+    auto link = [](const QString &target, const QString &linkPath) {
+        if (::symlink(QFile::encodeName(target).constData(),
+                      QFile::encodeName(linkPath).constData()) != 0 &&
+            debug)
+            fprintf(pFile, "ScriptManager::addDaemonToStart(): could not create \"%s\"\n",
+                    linkPath.toLocal8Bit().constData());
+    };
+
+    for (int level = 0; level <= 6; ++level) {
+        const QString dirPath =
+            Korvix::systemPath(QStringLiteral("%1/rc%2.d").arg(base).arg(level));
+        QDir dir(dirPath);
+        if (!dir.exists())
+            continue;
+
+        // Links whose target lies outside this root (or is gone) still count as entries, so
+        // stale links of the daemon are cleaned up too; only directories are passed over.
+        QStringList names;
+        const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::System |
+                                                        QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries) {
+            if (QFileInfo(Korvix::resolveSystemLink(entry.filePath())).isDir())
+                continue;
+            names.append(entry.fileName());
+        }
+
+        bool halStarted = false;
+        bool dbusStarted = false;
+        for (const QString &name : names) {
+            QRegExp matcher = stale;
+            if (matcher.exactMatch(name))
+                QFile::remove(dir.filePath(name));
+            QRegExp halMatcher = halStart;
+            QRegExp dbusMatcher = dbusStart;
+            halStarted = halStarted || halMatcher.exactMatch(name);
+            dbusStarted = dbusStarted || dbusMatcher.exactMatch(name);
+        }
+
+        if (!halName.isEmpty() && !halStarted)
+            link(initDir + QLatin1Char('/') + halName,
+                 dir.filePath(QStringLiteral("S12") + halName));
+        if (!dbusName.isEmpty() && !dbusStarted)
+            link(initDir + QStringLiteral("/dbus"), dir.filePath(QStringLiteral("S11dbus")));
+
+        const QChar letter =
+            (level == 0 || level == 1 || level == 6) ? QLatin1Char('K') : QLatin1Char('S');
+        link(initDir + QLatin1Char('/') + daemonName,
+             dir.filePath(letter + QString::number(order) + daemonName));
+    }
+}

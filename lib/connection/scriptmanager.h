@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QFile;
+
+// Writes the files pppd and the init system read: the peer files, both secrets files, the global
+// pppd options, the unicorn module options line, and the runlevel links of the daemon. Every path
+// is a system path, mapped into the system root when the files are touched.
+class ScriptManager : public QObject {
+    Q_OBJECT
+public:
+    ScriptManager();
+    ~ScriptManager() override;
+
+    bool writePPPoEScript(const QString &login);
+    bool writePPPoAScript(const unsigned short &VPI, const unsigned short &VCI,
+                          const QString &login);
+    bool writeUnicornScript(const QString &login);
+    bool writeSecretScripts(const QString &login, const QString &password);
+    bool writeOptionsScript();
+    // protocol 0 is PPPoA, anything else PPPoE.
+    void writeUnicornOption(const QString &path, int &VPI, int &VCI, int &protocol);
+    void setScriptsPermissions();
+
+    void writeToFile(const QString &fileName, const QString &line);
+    void replaceInFile(const QString &fileName, const QString &before, const QString &after);
+    void removeFromFile(const QString &fileName, const QString &line);
+
+    QString getRcDir();
+    void addDaemonToStart(const int &order);
+
+    // Why the last writer returned false; empty after a success.
+    QString lastError() const;
+
+    // Login and password may hold any printable text; control characters (line breaks, NUL, ...)
+    // cannot be written into a one-line entry and are refused.
+    static bool isAcceptableAccountText(const QString &text);
+    // text as a double-quoted word in the form pppd reads back: backslash before " and \.
+    // Characters outside Latin-1 become "?".
+    static QByteArray quoteWord(const QString &text);
+    // One line of pap-secrets or chap-secrets, line feed included.
+    static QByteArray secretsLine(const QString &login, const QString &password);
+    // Reads login and password back from a secrets line, undoing the quoting. False when the
+    // line is not an entry (blank, comment, fewer than three words, an unterminated quote).
+    static bool parseSecretsLine(const QByteArray &line, QString *login, QString *password);
+
+private:
+    bool writeScript(const QString &path, const char *tag, const QByteArray &content, int mode);
+    bool checkAccount(const QString &login, const QString *password);
+
+    QFile *m_file;
+    QString autostartScript;
+    QString pppScript;
+    QString papSecretsScript;
+    QString chapSecretsScript;
+    QString unicornScript;
+    QString optionsScript;
+    QString m_lastError;
+};
