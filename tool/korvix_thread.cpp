@@ -341,7 +341,10 @@ void Korvix_Thread::writeScripts()
     } else if (!m_scriptManager->writePPPoEScript(m_login)) {
         emit message(tr("  Could not write PPPoE connection script!"));
     }
-    m_scriptManager->writeUnicornOption(modprobePath, quint16(m_vpi), quint16(m_vci), m_pppoe);
+    int vpi = m_vpi;
+    int vci = m_vci;
+    int pppoe = m_pppoe ? 1 : 0;
+    m_scriptManager->writeUnicornOption(modprobePath, vpi, vci, pppoe);
     m_scriptManager->setScriptsPermissions();
 }
 

@@ -314,13 +314,16 @@ void TestTextMode::sagemOnOldKernelBuildsTheDriver()
         const QByteArray content = m_root->read(QString::fromLatin1(secrets));
         QVERIFY2(content.contains("\"jan.kowalski@neostrada.pl\""), secrets);
         QVERIFY2(content.contains("tajne\\\"haslo\\\\1"), content.constData());
-        QCOMPARE(m_root->mode(QString::fromLatin1(secrets)), 0600);
+        QCOMPARE(m_root->mode(QString::fromLatin1(secrets)), 0400);
     }
     QVERIFY(m_root->read(QStringLiteral("/etc/modprobe.d/options")).contains("options unicorn_usb_eth"));
     QCOMPARE(m_root->read(QStringLiteral("/etc/resolv.conf")),
              QByteArray("nameserver 208.67.222.222\nnameserver 208.67.220.220\n"));
     QCOMPARE(m_root->read(QStringLiteral("/etc/resolv.conf_korvix")),
              QByteArray("search home\nnameserver 192.168.1.1\n"));
+    QCOMPARE(m_root->mode(QStringLiteral("/etc/ppp/options")), 0400);
+    QCOMPARE(m_root->mode(QStringLiteral("/etc/ppp/peers/korvix")), 0444);
+    QCOMPARE(m_root->mode(QStringLiteral("/etc/ppp/peers/korvix_unicorn")), 0444);
     QVERIFY(QFileInfo(m_root->path(QStringLiteral("/etc/rc2.d/S90korvixd"))).isSymLink());
     QVERIFY(QFileInfo(m_root->path(QStringLiteral("/etc/rc0.d/K90korvixd"))).isSymLink());
 
