@@ -11,3 +11,12 @@
 #include "systempath.h"
 
 #include "dns_manager.h"
+
+#include "apt.h"
+#include "commandresult.h"
+#include "compiler.h"
+#include "firmware.h"
+#include "packagemanager.h"
+#include "rpm.h"
+#include "zypper.h"
+#include "zypperrepo.h"
