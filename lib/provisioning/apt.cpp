@@ -15,12 +15,8 @@ constexpr int installTimeout = 300000;
 } // namespace
 
 Apt::Apt(QThread *parent)
-    : QObject(parent),
-      m_cdromProcess(new MyProcess),
-      m_installProcess(new MyProcess),
-      m_listProcess(new QProcess),
-      m_availableProcess(new QProcess),
-      m_available(false),
+    : QObject(parent), m_cdromProcess(new MyProcess), m_installProcess(new MyProcess),
+      m_listProcess(new QProcess), m_availableProcess(new QProcess), m_available(false),
       m_missingPackage(QStringLiteral("W: Unable to locate package (.{1,100})"), Qt::CaseSensitive,
                        QRegExp::RegExp)
 {

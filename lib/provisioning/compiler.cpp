@@ -85,8 +85,7 @@ struct StepTexts
 };
 
 const StepTexts cleaningTexts{
-    "cleanDriver",
-    "Compiler::cleanDriver(): \"extractedDriverPath\" is empty or NULL, aborting!",
+    "cleanDriver", "Compiler::cleanDriver(): \"extractedDriverPath\" is empty or NULL, aborting!",
     "Compiler::cleanDriver(): extractedDriverPath: directory does not exist, aborting!",
     "# Begin Of Cleaning\n", "# End Of Cleaning\n\n\n\n"};
 const StepTexts compilationTexts{
@@ -103,15 +102,11 @@ const StepTexts installationTexts{
 } // namespace
 
 Compiler::Compiler(Compiler::ModemDriver driver, QThread *parent)
-    : QObject(parent),
-      m_buildProcess(new MyProcess),
-      m_cleanProcess(new MyProcess),
-      m_installProcess(new MyProcess),
-      m_extractProcess(new MyProcess),
+    : QObject(parent), m_buildProcess(new MyProcess), m_cleanProcess(new MyProcess),
+      m_installProcess(new MyProcess), m_extractProcess(new MyProcess),
       m_patchProcess(new QProcess),
       m_extractedDriverPath(Korvix::systemPath(driver.extractedDriverPath)),
-      m_driverName(driver.driverName),
-      m_driverVersion(driver.driverVersion),
+      m_driverName(driver.driverName), m_driverVersion(driver.driverVersion),
       m_extractionPath(Korvix::systemPath(driver.extractionPath)),
       m_driverBundlePath(Korvix::systemPath(driver.driverBundlePath)),
       m_compiledDriverName(driver.compiledDriverName),
@@ -125,10 +120,10 @@ Compiler::Compiler(Compiler::ModemDriver driver, QThread *parent)
     m_extractProcess->setEnvironment(Korvix::cLocaleEnvironment());
 
     if (parent) {
-        for (QProcess *process : {static_cast<QProcess *>(m_buildProcess),
-                                  static_cast<QProcess *>(m_cleanProcess),
-                                  static_cast<QProcess *>(m_installProcess),
-                                  static_cast<QProcess *>(m_extractProcess), m_patchProcess})
+        for (QProcess *process :
+             {static_cast<QProcess *>(m_buildProcess), static_cast<QProcess *>(m_cleanProcess),
+              static_cast<QProcess *>(m_installProcess), static_cast<QProcess *>(m_extractProcess),
+              m_patchProcess})
             process->moveToThread(parent);
     } else if (debug) {
         fprintf(pFile, "Compiler::Compiler(): parent is null!\n");
@@ -179,19 +174,21 @@ void Compiler::refuse(const char *method, const QString &path, const QString &re
 {
     qWarning().noquote() << QStringLiteral("Compiler::%1(): refusing to use %2: %3, aborting!")
                                 .arg(QLatin1String(method), path, reason);
-    m_compilerLog += "# Refusing to use " + QFile::encodeName(path) + ": " + reason.toLocal8Bit() +
-                     ".\n\n\n\n";
+    m_compilerLog +=
+        "# Refusing to use " + QFile::encodeName(path) + ": " + reason.toLocal8Bit() + ".\n\n\n\n";
 }
 
 void Compiler::removeSourceTree()
 {
-    QProcess::execute(QStringLiteral("rm"), QStringList{QStringLiteral("-rf"), m_extractedDriverPath});
+    QProcess::execute(QStringLiteral("rm"),
+                      QStringList{QStringLiteral("-rf"), m_extractedDriverPath});
 }
 
 void Compiler::backupDriver()
 {
     if (m_compiledDriverName.isEmpty()) {
-        qWarning() << "Compiler::backupDriver(): \"compiledDriverName\" is empty or NULL, aborting!";
+        qWarning()
+            << "Compiler::backupDriver(): \"compiledDriverName\" is empty or NULL, aborting!";
         return;
     }
     // Without a release the module tree would be all of /lib/modules.
@@ -202,7 +199,8 @@ void Compiler::backupDriver()
     if (!prepareBackupArea())
         return;
 
-    const QString modulesDir = Korvix::systemPath(QStringLiteral("/lib/modules/") + m_kernelRelease);
+    const QString modulesDir =
+        Korvix::systemPath(QStringLiteral("/lib/modules/") + m_kernelRelease);
     FileManager files;
     files.indexFiles(modulesDir);
     const QStringList index = files.getIndex();
@@ -246,7 +244,8 @@ bool Compiler::prepareBackupArea()
         }
         if (place == Place::Absent) {
             qDebug().noquote()
-                << QStringLiteral("Compiler::backupDriver(): could not create backup path (%1), aborting!")
+                << QStringLiteral(
+                       "Compiler::backupDriver(): could not create backup path (%1), aborting!")
                        .arg(m_backupPath);
             return false;
         }
@@ -305,13 +304,14 @@ void Compiler::extractDriver()
           QStringLiteral("-xf"), m_driverBundlePath})
         m_extractProcess->addArgument(arg);
 
-    connect(m_extractProcess, &MyProcess::lineAvailable, this,
-            &Compiler::debugDriverCompileProcess, Qt::UniqueConnection);
+    connect(m_extractProcess, &MyProcess::lineAvailable, this, &Compiler::debugDriverCompileProcess,
+            Qt::UniqueConnection);
     m_compilerLog += "# Begin Of Extraction\n";
     m_extractProcess->start();
     const bool finished = m_extractProcess->waitForFinished(buildTimeout);
     const int code = Korvix::commandExitCode(m_extractProcess, finished);
-    m_compilerLog += QStringLiteral("\n# Process exited with status: %1.\n").arg(code).toLocal8Bit();
+    m_compilerLog +=
+        QStringLiteral("\n# Process exited with status: %1.\n").arg(code).toLocal8Bit();
     m_compilerLog += "# End Of Extraction\n\n\n\n";
 
     cleanDriver();
@@ -342,10 +342,10 @@ void Compiler::patchDriver()
     qDebug() << "Compiler::patchDriver(): Patching" << m_driverName << "by"
              << patchInfo.absoluteFilePath();
     m_patchProcess->setWorkingDirectory(m_extractedDriverPath);
-    m_patchProcess->start(QStringLiteral("patch"),
-                          QStringList{QStringLiteral("-p0"), QStringLiteral("-i"),
-                                      patchInfo.absoluteFilePath()},
-                          QIODevice::ReadWrite);
+    m_patchProcess->start(
+        QStringLiteral("patch"),
+        QStringList{QStringLiteral("-p0"), QStringLiteral("-i"), patchInfo.absoluteFilePath()},
+        QIODevice::ReadWrite);
     const bool finished = m_patchProcess->waitForFinished(patchTimeout);
     qDebug() << "Compiler::patchDriver(): patch process exited with code:"
              << Korvix::commandExitCode(m_patchProcess, finished);
@@ -431,7 +431,8 @@ int Compiler::runMakeStep(Step step)
     const int code = Korvix::commandExitCode(runner, finished);
     if (debug)
         fprintf(pFile, "Compiler::%s(): the process exited with code %i.\n", texts.method, code);
-    m_compilerLog += QStringLiteral("\n# Process exited with status: %1.\n").arg(code).toLocal8Bit();
+    m_compilerLog +=
+        QStringLiteral("\n# Process exited with status: %1.\n").arg(code).toLocal8Bit();
 
     if (step == Step::Installation) {
         if (code != 0) {
@@ -448,7 +449,8 @@ int Compiler::runMakeStep(Step step)
 
 void Compiler::restoreDriver()
 {
-    const QString modulesDir = Korvix::systemPath(QStringLiteral("/lib/modules/") + m_kernelRelease);
+    const QString modulesDir =
+        Korvix::systemPath(QStringLiteral("/lib/modules/") + m_kernelRelease);
     for (const QString &saved : qAsConst(m_backedUpFiles)) {
         if (!QFile::exists(saved))
             continue;
@@ -456,7 +458,8 @@ void Compiler::restoreDriver()
         if (QFile::copy(saved, target))
             qDebug() << "Compiler::restoreDriver():" << saved << "restored to" << target;
         else
-            qDebug() << "Compiler::restoreDriver():" << saved << " could not be restored to" << target;
+            qDebug() << "Compiler::restoreDriver():" << saved << " could not be restored to"
+                     << target;
     }
     m_backedUpFiles.clear();
 }

@@ -9,8 +9,7 @@
 #include <QProcess>
 #include <QThread>
 
-Firmware::Firmware(QThread *parent)
-    : QObject(parent), m_tarProcess(new QProcess), m_dir(new QDir)
+Firmware::Firmware(QThread *parent) : QObject(parent), m_tarProcess(new QProcess), m_dir(new QDir)
 {
     if (parent)
         m_tarProcess->moveToThread(parent);

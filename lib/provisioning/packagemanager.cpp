@@ -19,8 +19,8 @@ const char discRepositoryName[] = "Korvix added CD/DVD";
 PackageManager::PackageManager(const QString &manager, QThread *parent)
     : QObject(parent), m_manager(manager)
 {
-    qDebug() << "PackageManager::parent:" << parent << "\nP.'s thread:"
-             << (parent ? parent->thread() : nullptr);
+    qDebug() << "PackageManager::parent:" << parent
+             << "\nP.'s thread:" << (parent ? parent->thread() : nullptr);
     m_apt = new Apt(parent);
     m_zypper = new Zypper(parent);
     puts("z:1");

@@ -21,11 +21,8 @@ const char progressPattern[] = "(^. Reading repository .{1,100} cache)|"
 } // namespace
 
 Zypper::Zypper(QThread *parent)
-    : Rpm(parent),
-      m_installProcess(new MyProcess),
-      m_reposProcess(new MyProcess),
-      m_addRepoProcess(new QProcess),
-      m_modifyRepoProcess(new QProcess),
+    : Rpm(parent), m_installProcess(new MyProcess), m_reposProcess(new MyProcess),
+      m_addRepoProcess(new QProcess), m_modifyRepoProcess(new QProcess),
       m_availableProcess(new QProcess),
       m_progress(QLatin1String(progressPattern), Qt::CaseSensitive, QRegExp::RegExp)
 {
@@ -77,10 +74,11 @@ bool Zypper::enableRepo(QString alias, bool enable)
 {
     const QString confirmation =
         QStringLiteral("Repository ") + alias + QStringLiteral(" has been sucessfully modified.");
-    m_modifyRepoProcess->start(
-        QStringLiteral("zypper"),
-        QStringList{QStringLiteral("mr"), enable ? QStringLiteral("-e") : QStringLiteral("-d"), alias},
-        QIODevice::ReadWrite);
+    m_modifyRepoProcess->start(QStringLiteral("zypper"),
+                               QStringList{QStringLiteral("mr"),
+                                           enable ? QStringLiteral("-e") : QStringLiteral("-d"),
+                                           alias},
+                               QIODevice::ReadWrite);
     QByteArray output;
     if (m_modifyRepoProcess->waitForFinished(queryTimeout))
         output = m_modifyRepoProcess->readAllStandardOutput();

@@ -51,10 +51,10 @@ void TestApt::notInstalledIn_data()
     QTest::newRow("order of the rest kept")
         << listing << QStringList{"kernel-headers", "make", "gcc", "dpkg"}
         << QStringList{"kernel-headers", "gcc"};
-    QTest::newRow("empty listing") << QByteArray() << QStringList{"ppp", "make"}
-                                   << QStringList{"ppp", "make"};
-    QTest::newRow("name only in the description") << listing << QStringList{"PPP"}
-                                                  << QStringList{"PPP"};
+    QTest::newRow("empty listing")
+        << QByteArray() << QStringList{"ppp", "make"} << QStringList{"ppp", "make"};
+    QTest::newRow("name only in the description")
+        << listing << QStringList{"PPP"} << QStringList{"PPP"};
 }
 
 void TestApt::notInstalledIn()
@@ -134,9 +134,8 @@ void TestApt::addCD()
     Apt apt(nullptr);
 
     QCOMPARE(apt.addCD(given), exitCode);
-    const QString expected = withDirectory
-                                 ? QStringLiteral("apt-cdrom -d %1 -m add").arg(given)
-                                 : QStringLiteral("apt-cdrom -m add");
+    const QString expected = withDirectory ? QStringLiteral("apt-cdrom -d %1 -m add").arg(given)
+                                           : QStringLiteral("apt-cdrom -m add");
     QCOMPARE(fakes.callLines(), QStringList{expected});
 }
 

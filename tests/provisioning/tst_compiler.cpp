@@ -160,8 +160,8 @@ void TestCompiler::fullRun_data()
     QTest::newRow("unicorn") << unicorn() << QStringLiteral("unicorn_usb_eth.ko") << false;
     // Unpacked as root, the files must not keep the archive's owner, who could edit them
     // between unpacking and building.
-    QTest::newRow("archive packed by a local user") << ueagle() << QStringLiteral("ueagle-atm.ko")
-                                                    << true;
+    QTest::newRow("archive packed by a local user")
+        << ueagle() << QStringLiteral("ueagle-atm.ko") << true;
 }
 
 void TestCompiler::repackAsUser(const QString &bundle, const QString &tree)
@@ -170,8 +170,8 @@ void TestCompiler::repackAsUser(const QString &bundle, const QString &tree)
         QSKIP("packing files as another user's needs root");
     QTemporaryDir unpacked;
     const QString archive = m_root->path(bundle);
-    QCOMPARE(QProcess::execute(QStringLiteral("tar"),
-                               {QStringLiteral("-C"), unpacked.path(), QStringLiteral("-xf"), archive}),
+    QCOMPARE(QProcess::execute(QStringLiteral("tar"), {QStringLiteral("-C"), unpacked.path(),
+                                                       QStringLiteral("-xf"), archive}),
              0);
     QCOMPARE(QProcess::execute(QStringLiteral("tar"),
                                {QStringLiteral("--owner=65534"), QStringLiteral("--group=65534"),
@@ -211,10 +211,10 @@ void TestCompiler::fullRun()
     const QByteArray tree = QFile::encodeName(QFileInfo(driver.extractedDriverPath).fileName());
     const QByteArray status = "\n# Process exited with status: 0.\n";
     QVERIFY2(log.startsWith("# Begin Of Extraction\n" + tree + "/\n"), log.constData());
-    const QList<QByteArray> joints{
-        status + "# End Of Extraction\n\n\n\n# Begin Of Cleaning\n",
-        status + "# End Of Cleaning\n\n\n\n# Begin Of Compilation\n",
-        status + "# End Of Compilation\n\n\n\n# Begin Of Installation\n"};
+    const QList<QByteArray> joints{status + "# End Of Extraction\n\n\n\n# Begin Of Cleaning\n",
+                                   status + "# End Of Cleaning\n\n\n\n# Begin Of Compilation\n",
+                                   status +
+                                       "# End Of Compilation\n\n\n\n# Begin Of Installation\n"};
     int from = 0;
     for (const QByteArray &joint : joints) {
         const int at = log.indexOf(joint, from);
@@ -245,9 +245,8 @@ void TestCompiler::failingInstallRestoresBothCopies()
     Compiler compiler(ueagle(QStringLiteral(", DRIVER_FAIL=install")), nullptr);
     compiler.backupDriver();
     QCOMPARE(filesBelow(modulesDir), QStringList{atmDir + QStringLiteral("/speedtch.ko")});
-    QCOMPARE(filesBelow(backupArea),
-             (QStringList{atmDir + QStringLiteral("/ueagle-atm.ko"),
-                          QStringLiteral("/updates/dkms/ueagle-atm.ko")}));
+    QCOMPARE(filesBelow(backupArea), (QStringList{atmDir + QStringLiteral("/ueagle-atm.ko"),
+                                                  QStringLiteral("/updates/dkms/ueagle-atm.ko")}));
     QCOMPARE(m_root->mode(backupRoot), 0700);
     QCOMPARE(m_root->mode(backupArea), 0700);
 
@@ -260,7 +259,8 @@ void TestCompiler::failingInstallRestoresBothCopies()
     QCOMPARE(m_root->read(first), QByteArray("old module A"));
     QCOMPARE(m_root->read(second), QByteArray("old module B"));
     QCOMPARE(m_root->read(other), QByteArray("speedtch"));
-    QVERIFY(compiler.compilerLog().contains("# Begin Of Installation\ninstall failure on request\n"));
+    QVERIFY(
+        compiler.compilerLog().contains("# Begin Of Installation\ninstall failure on request\n"));
     QVERIFY(compiler.compilerLog().endsWith("\n# Process exited with status: 2.\n"
                                             "# RESTORING DRIVER\n# END OF RESTORING DRIVER\n"
                                             "# End Of Installation\n\n\n\n"));
@@ -287,8 +287,10 @@ void TestCompiler::backupWithoutTwoCopies()
     if (leftOver) {
         m_root->mkdir(backupRoot);
         m_root->mkdir(backupArea);
-        QFile::setPermissions(m_root->path(backupRoot), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile::setPermissions(m_root->path(backupArea), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_root->path(backupRoot),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_root->path(backupArea),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_root->write(backupArea + atmDir + QStringLiteral("/ueagle-atm.ko"), "older");
         m_root->write(backupArea + QStringLiteral("/stray"), "stray");
     }
@@ -327,7 +329,8 @@ void TestCompiler::patch()
     const QByteArray before = compiler.compilerLog();
     compiler.patchDriver();
     QCOMPARE(compiler.compilerLog(), before);
-    QCOMPARE(m_root->read(sourceDir + QStringLiteral("/driver.c")).contains("1.4-patched"), applied);
+    QCOMPARE(m_root->read(sourceDir + QStringLiteral("/driver.c")).contains("1.4-patched"),
+             applied);
     QCOMPARE(patchCalls().size(), applied ? 1 : 0);
 }
 
@@ -339,7 +342,8 @@ void TestCompiler::stepWithoutSourceTree_data()
         << sourceDir
         << "Compiler::compileDriver(): extractedDriverPath: directory does not exist, aborting!";
     QTest::newRow("no source path in the description")
-        << QString() << "Compiler::compileDriver(): \"extractedDriverPath\" is empty or NULL, aborting!";
+        << QString()
+        << "Compiler::compileDriver(): \"extractedDriverPath\" is empty or NULL, aborting!";
 }
 
 void TestCompiler::stepWithoutSourceTree()
@@ -378,9 +382,12 @@ void TestCompiler::unsafeSourceTreeIsRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("symbolic link") << "symlink" << "it is a symbolic link";
-    QTest::newRow("another user's directory") << "foreign" << "it is owned by user 65534, not by root";
-    QTest::newRow("directory others may write to") << "writable" << "other users may write to it";
+    QTest::newRow("symbolic link") << "symlink"
+                                   << "it is a symbolic link";
+    QTest::newRow("another user's directory") << "foreign"
+                                              << "it is owned by user 65534, not by root";
+    QTest::newRow("directory others may write to") << "writable"
+                                                   << "other users may write to it";
 }
 
 void TestCompiler::unsafeSourceTreeIsRefused()
@@ -392,8 +399,10 @@ void TestCompiler::unsafeSourceTreeIsRefused()
     m_root->write(modulesDir + atmDir + QStringLiteral("/ueagle-atm.ko"), "old module");
 
     Compiler compiler(ueagle(), nullptr);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Compiler::extractDriver\\(\\): refusing to use ")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Compiler::compileDriver\\(\\): refusing to use ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^Compiler::extractDriver\\(\\): refusing to use ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^Compiler::compileDriver\\(\\): refusing to use ")));
     const QPair<int, int> result = buildLikeCallers(compiler);
 
     QCOMPARE(result.first, -1);
@@ -422,23 +431,28 @@ void TestCompiler::unsafeBackupAreaIsRefused()
     QFETCH(QString, kind);
     if (path == backupArea) {
         m_root->mkdir(backupRoot);
-        QFile::setPermissions(m_root->path(backupRoot), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_root->path(backupRoot),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     plantDirectory(path, kind);
     const QString module = modulesDir + atmDir + QStringLiteral("/ueagle-atm.ko");
     m_root->write(module, "old module");
 
     Compiler compiler(ueagle(), nullptr);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Compiler::backupDriver\\(\\): refusing to use ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^Compiler::backupDriver\\(\\): refusing to use ")));
     compiler.backupDriver();
     QCOMPARE(m_root->read(module), QByteArray("old module"));
     QVERIFY(compiler.compilerLog().startsWith("# Refusing to use " +
                                               QFile::encodeName(m_root->path(path)) + ": "));
 
     // Whatever the owner of the area puts there later never reaches the module tree.
-    m_root->write(QStringLiteral("/home/mallory/dir/") + release + atmDir + QStringLiteral("/ueagle-atm.ko"), "evil");
+    m_root->write(QStringLiteral("/home/mallory/dir/") + release + atmDir +
+                      QStringLiteral("/ueagle-atm.ko"),
+                  "evil");
     m_root->write(path + atmDir + QStringLiteral("/ueagle-atm.ko"), "evil");
-    m_root->write(path + QLatin1Char('/') + release + atmDir + QStringLiteral("/ueagle-atm.ko"), "evil");
+    m_root->write(path + QLatin1Char('/') + release + atmDir + QStringLiteral("/ueagle-atm.ko"),
+                  "evil");
     QFile::remove(m_root->path(module));
     compiler.restoreDriver();
     QVERIFY(!m_root->exists(module));

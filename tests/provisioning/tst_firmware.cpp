@@ -42,17 +42,19 @@ void TestFirmware::installFirmware_data()
     QTest::addColumn<QByteArray>("existing"); // what lies at the destination before
     QTest::addColumn<bool>("expected");
 
-    QTest::newRow("destination created") << "good" << "/lib/firmware/ueagle-atm" << QByteArray()
-                                         << true;
+    QTest::newRow("destination created") << "good"
+                                         << "/lib/firmware/ueagle-atm" << QByteArray() << true;
     QTest::newRow("archive relative to the current directory")
-        << "relative" << "/lib/firmware/ueagle-atm" << QByteArray() << true;
-    QTest::newRow("existing file overwritten") << "good" << "/lib/firmware" << QByteArray("old")
-                                               << true;
-    QTest::newRow("damaged archive") << "damaged" << "/lib/firmware" << QByteArray() << false;
-    QTest::newRow("missing archive") << "missing" << "/lib/firmware/ueagle-atm" << QByteArray()
-                                     << false;
-    QTest::newRow("empty archive path") << "empty" << "/lib/firmware/ueagle-atm" << QByteArray()
-                                        << false;
+        << "relative"
+        << "/lib/firmware/ueagle-atm" << QByteArray() << true;
+    QTest::newRow("existing file overwritten") << "good"
+                                               << "/lib/firmware" << QByteArray("old") << true;
+    QTest::newRow("damaged archive") << "damaged"
+                                     << "/lib/firmware" << QByteArray() << false;
+    QTest::newRow("missing archive") << "missing"
+                                     << "/lib/firmware/ueagle-atm" << QByteArray() << false;
+    QTest::newRow("empty archive path") << "empty"
+                                        << "/lib/firmware/ueagle-atm" << QByteArray() << false;
 }
 
 void TestFirmware::installFirmware()
@@ -68,7 +70,8 @@ void TestFirmware::installFirmware()
 
     // Absolute archive paths are system paths, like the destination.
     QVERIFY(QDir().mkpath(root.path(QStringLiteral("/opt/korvix/firmware"))));
-    QVERIFY(QFile::copy(m_archive, root.path(QStringLiteral("/opt/korvix/firmware/ueagle-firmware.tar"))));
+    QVERIFY(QFile::copy(m_archive,
+                        root.path(QStringLiteral("/opt/korvix/firmware/ueagle-firmware.tar"))));
     QString given;
     if (archive == QLatin1String("good")) {
         given = QStringLiteral("/opt/korvix/firmware/ueagle-firmware.tar");

@@ -88,8 +88,9 @@ void TestPackageManager::dispatch_data()
                          << QStringList{"dpkg -l", "apt-cache showpkg pppoe",
                                         "apt-get install -y --force-yes pppoe"};
     QTest::newRow("zypper") << QStringLiteral("zypper")
-                            << QStringList{"rpm -qa", "apt-cache show pppoe",
-                                           "zypper --non-interactive --no-gpg-checks install pppoe"};
+                            << QStringList{
+                                   "rpm -qa", "apt-cache show pppoe",
+                                   "zypper --non-interactive --no-gpg-checks install pppoe"};
 }
 
 void TestPackageManager::dispatch()
@@ -118,11 +119,16 @@ void TestPackageManager::isPackageInstalled_data()
     QTest::addColumn<QString>("pkg");
     QTest::addColumn<bool>("expected");
 
-    QTest::newRow("apt, installed") << "apt" << "pppoe" << true;
-    QTest::newRow("apt, prefix of installed") << "apt" << "ppp" << true;
-    QTest::newRow("apt, only config left") << "apt" << "pppoeconf" << false;
-    QTest::newRow("zypper, installed") << "zypper" << "ppp" << true;
-    QTest::newRow("zypper, missing") << "zypper" << "pppoe" << false;
+    QTest::newRow("apt, installed") << "apt"
+                                    << "pppoe" << true;
+    QTest::newRow("apt, prefix of installed") << "apt"
+                                              << "ppp" << true;
+    QTest::newRow("apt, only config left") << "apt"
+                                           << "pppoeconf" << false;
+    QTest::newRow("zypper, installed") << "zypper"
+                                       << "ppp" << true;
+    QTest::newRow("zypper, missing") << "zypper"
+                                     << "pppoe" << false;
 }
 
 void TestPackageManager::isPackageInstalled()
@@ -147,8 +153,7 @@ void TestPackageManager::zypperDisc_data()
 
     const QByteArray repos = fixture(QStringLiteral("zypper-repos.txt"));
     QTest::newRow("enabled repository of that name")
-        << QByteArray("/ openSUSE-10.3-DVD 10.3\n") << repos << 0
-        << QStringList{"zypper repos"};
+        << QByteArray("/ openSUSE-10.3-DVD 10.3\n") << repos << 0 << QStringList{"zypper repos"};
     QTest::newRow("disabled repository of that name is enabled")
         << QByteArray("/   openSUSE-10.3-Updates  \n") << repos << 1
         << QStringList{"zypper repos", "zypper mr -e openSUSE-10.3-Updates"};

@@ -48,11 +48,12 @@ void TestZypper::parseRepoLine_data()
     QTest::newRow("separator") << "--+---------+---------+--------+--------+------" << false << 0
                                << false << false << QString() << QString();
     QTest::newRow("disabled, refreshed")
-        << "3 | No      | Yes     | yast2  | openSUSE-10.3-Updates  | openSUSE-10.3-Updates"
-        << true << 3 << false << true << "yast2" << "openSUSE-10.3-Updates";
-    QTest::newRow("enabled, not refreshed")
-        << "12 | Yes | No | rpm-md | repo-oss | Main Repository" << true << 12 << true << false
-        << "rpm-md" << "repo-oss";
+        << "3 | No      | Yes     | yast2  | openSUSE-10.3-Updates  | openSUSE-10.3-Updates" << true
+        << 3 << false << true << "yast2"
+        << "openSUSE-10.3-Updates";
+    QTest::newRow("enabled, not refreshed") << "12 | Yes | No | rpm-md | repo-oss | Main Repository"
+                                            << true << 12 << true << false << "rpm-md"
+                                            << "repo-oss";
     QTest::newRow("empty line") << QString() << false << 0 << false << false << QString()
                                 << QString();
 }
@@ -105,8 +106,8 @@ void TestZypper::enableRepo_data()
     QTest::newRow("disable confirmed")
         << false << QByteArray("Repository dvd has been sucessfully modified.\n") << true
         << "zypper mr -d dvd";
-    QTest::newRow("not confirmed") << true << QByteArray("Repository 'dvd' not found.\n") << false
-                                   << "zypper mr -e dvd";
+    QTest::newRow("not confirmed")
+        << true << QByteArray("Repository 'dvd' not found.\n") << false << "zypper mr -e dvd";
 }
 
 void TestZypper::enableRepo()
@@ -180,11 +181,9 @@ void TestZypper::getNotInstalledFromRpm_data()
     const QByteArray installed = fixture(QStringLiteral("rpm-qa.txt"));
     QTest::newRow("prefix test") << installed << QStringList{"ppp", "kernel-source", "pppoe"}
                                  << QStringList{"pppoe"};
-    QTest::newRow("twice") << installed << QStringList{"make", "gcc", "make"}
-                           << QStringList{"gcc"};
+    QTest::newRow("twice") << installed << QStringList{"make", "gcc", "make"} << QStringList{"gcc"};
     // Even empty output splits into one empty line, so nothing matches and all stay.
-    QTest::newRow("nothing installed") << QByteArray() << QStringList{"ppp"}
-                                       << QStringList{"ppp"};
+    QTest::newRow("nothing installed") << QByteArray() << QStringList{"ppp"} << QStringList{"ppp"};
 }
 
 void TestZypper::getNotInstalledFromRpm()
