@@ -166,8 +166,6 @@ void TestCompiler::fullRun_data()
 
 void TestCompiler::repackAsUser(const QString &bundle, const QString &tree)
 {
-    if (geteuid() != 0)
-        QSKIP("packing files as another user's needs root");
     QTemporaryDir unpacked;
     const QString archive = m_root->path(bundle);
     QCOMPARE(QProcess::execute(QStringLiteral("tar"), {QStringLiteral("-C"), unpacked.path(),
@@ -185,6 +183,8 @@ void TestCompiler::fullRun()
     QFETCH(Compiler::ModemDriver, driver);
     QFETCH(QString, module);
     QFETCH(bool, packedByAUser);
+    if (packedByAUser && geteuid() != 0)
+        QSKIP("packing files as another user needs root");
     if (packedByAUser)
         repackAsUser(driver.driverBundlePath, QFileInfo(driver.extractedDriverPath).fileName());
     QString logFile;
@@ -370,8 +370,6 @@ void TestCompiler::plantDirectory(const QString &path, const QString &kind)
     QVERIFY(m_root->mkdir(path));
     const QByteArray native = QFile::encodeName(m_root->path(path));
     if (kind == QLatin1String("foreign")) {
-        if (geteuid() != 0)
-            QSKIP("handing a directory to another user needs root");
         QVERIFY(chown(native.constData(), 65534, 65534) == 0);
     } else {
         QVERIFY(chmod(native.constData(), 0777) == 0);
@@ -393,6 +391,8 @@ void TestCompiler::unsafeSourceTreeIsRefused_data()
 void TestCompiler::unsafeSourceTreeIsRefused()
 {
     QFETCH(QString, kind);
+    if (kind == QLatin1String("foreign") && geteuid() != 0)
+        QSKIP("handing a directory to another user needs root");
     QFETCH(QString, reason);
     plantDirectory(sourceDir, kind);
     m_root->write(sourceDir + QStringLiteral("/Makefile"), hostileMakefile);
@@ -429,6 +429,8 @@ void TestCompiler::unsafeBackupAreaIsRefused()
 {
     QFETCH(QString, path);
     QFETCH(QString, kind);
+    if (kind == QLatin1String("foreign") && geteuid() != 0)
+        QSKIP("handing a directory to another user needs root");
     if (path == backupArea) {
         m_root->mkdir(backupRoot);
         QFile::setPermissions(m_root->path(backupRoot),
