@@ -13,3 +13,12 @@
 #include "dns_manager.h"
 #include "scriptmanager.h"
 #include "serviceparser.h"
+
+#include "apt.h"
+#include "commandresult.h"
+#include "compiler.h"
+#include "firmware.h"
+#include "packagemanager.h"
+#include "rpm.h"
+#include "zypper.h"
+#include "zypperrepo.h"

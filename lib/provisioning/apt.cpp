@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "apt.h"
+
+#include "commandresult.h"
+#include "debuglog.h"
+#include "myprocess.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+constexpr int queryTimeout = 30000;
+constexpr int installTimeout = 300000;
+} // namespace
+
+Apt::Apt(QThread *parent)
+    : QObject(parent), m_cdromProcess(new MyProcess), m_installProcess(new MyProcess),
+      m_listProcess(new QProcess), m_availableProcess(new QProcess), m_available(false),
+      m_missingPackage(QStringLiteral("W: Unable to locate package (.{1,100})"), Qt::CaseSensitive,
+                       QRegExp::RegExp)
+{
+    const QStringList env = Korvix::cLocaleEnvironment();
+    m_cdromProcess->setEnvironment(env);
+    m_installProcess->setEnvironment(env);
+    m_availableProcess->setEnvironment(env);
+    // dpkg -l runs in the inherited environment.
+
+    connect(m_cdromProcess, &MyProcess::lineAvailable, this, &Apt::debugProcess);
+    connect(m_installProcess, &MyProcess::lineAvailable, this, &Apt::debugProcess);
+
+    if (parent) {
+        m_cdromProcess->moveToThread(parent);
+        m_installProcess->moveToThread(parent);
+        m_listProcess->moveToThread(parent);
+        m_availableProcess->moveToThread(parent);
+    } else if (debug) {
+        fprintf(pFile, "Apt::Apt(): parent is null!\n");
+    }
+}
+
+Apt::~Apt()
+{
+    if (debug)
+        fprintf(pFile, "Apt::~Apt(): dtor called.\n");
+    delete m_cdromProcess;
+    delete m_installProcess;
+    delete m_listProcess;
+    delete m_availableProcess;
+}
+
+QStringList Apt::notInstalledIn(const QByteArray &listing, QStringList pkgs)
+{
+    const QList<QByteArray> lines = listing.split('\n');
+    for (const QByteArray &line : lines) {
+        const QStringList names = pkgs;
+        for (const QString &name : names) {
+            if (line.startsWith(QByteArray("ii  ") + name.toLocal8Bit())) {
+                if (debug)
+                    fprintf(pFile, "Apt::getNotInstalled(): package %s is installed.\n",
+                            name.toLocal8Bit().constData());
+                pkgs.removeAll(name);
+            }
+        }
+    }
+    return pkgs;
+}
+
+QStringList Apt::getNotInstalled(QStringList pkgs)
+{
+    if (pkgs.isEmpty()) {
+        if (debug)
+            fprintf(pFile, "Apt::getNotInstalled(): packages list is empty!\n");
+        return QStringList();
+    }
+
+    if (debug)
+        fprintf(pFile, "Apt::getNotInstalled(): starting the process.\n");
+    m_listProcess->start(QStringLiteral("dpkg"), QStringList{QStringLiteral("-l")},
+                         QIODevice::ReadWrite);
+    QByteArray listing;
+    if (m_listProcess->waitForFinished(queryTimeout)) {
+        if (debug)
+            fprintf(pFile, "Apt::getNotInstalled(): waiting for process finish.\n");
+        listing = m_listProcess->readAllStandardOutput();
+    }
+
+    pkgs = notInstalledIn(listing, pkgs);
+    if (debug)
+        fprintf(pFile, "Apt::getNotInstalled(): not installed packages: %s.\n",
+                pkgs.join(QStringLiteral(", ")).toLocal8Bit().constData());
+    return pkgs;
+}
+
+bool Apt::getArePackagesAvailable(const QStringList &pkgs)
+{
+    if (debug)
+        fprintf(pFile, "Apt::getArePackagesAvailable(): packages count: %i.\n", int(pkgs.size()));
+    m_available = true;
+
+    m_availableProcess->start(QStringLiteral("apt-cache"),
+                              QStringList{QStringLiteral("showpkg")} + pkgs, QIODevice::ReadWrite);
+    QByteArray errors;
+    if (m_availableProcess->waitForFinished(queryTimeout)) {
+        if (debug)
+            fprintf(pFile, "Apt::getArePackagesAvailable(): waiting for process finish.\n");
+        errors = m_availableProcess->readAllStandardError();
+    }
+
+    const QString text = QString::fromLocal8Bit(errors.constData());
+    if (m_missingPackage.indexIn(text) != -1) {
+        m_available = false;
+        if (debug)
+            fprintf(pFile, "Apt::debugAptCache: package %s is unavailable.\n",
+                    m_missingPackage.cap(1).toLocal8Bit().constData());
+    }
+
+    if (debug)
+        fprintf(pFile, "Apt::getArePackagesAvailable(): returning %s\n",
+                m_available ? "true" : "false");
+    return m_available;
+}
+
+int Apt::addCD(const QString &mountPoint)
+{
+    if (debug)
+        fprintf(pFile, "Apt::addCD(): mount point: %s\n", mountPoint.toLocal8Bit().constData());
+
+    m_cdromProcess->clearArguments();
+    m_cdromProcess->addArgument(QStringLiteral("apt-cdrom"));
+    if (!mountPoint.isEmpty() && QFile::exists(mountPoint)) {
+        m_cdromProcess->addArgument(QStringLiteral("-d"));
+        m_cdromProcess->addArgument(mountPoint);
+    }
+    m_cdromProcess->addArgument(QStringLiteral("-m"));
+    m_cdromProcess->addArgument(QStringLiteral("add"));
+
+    if (debug)
+        fprintf(pFile, "Apt::addCD(): starting the process.\n");
+    m_cdromProcess->start();
+    const bool finished = m_cdromProcess->waitForFinished(queryTimeout);
+    const int code = Korvix::commandExitCode(m_cdromProcess, finished);
+    if (debug)
+        fprintf(pFile, "Apt::addCD(): the process exited with code %i.\n", code);
+    return code;
+}
+
+int Apt::install(const QStringList &pkgs, bool simulate)
+{
+    if (pkgs.isEmpty()) {
+        if (debug)
+            fprintf(pFile, "Apt::install(): packages list is empty, return -1!\n");
+        return -1;
+    }
+    if (debug)
+        fprintf(pFile, "Apt::install(): packages list: %s.\n",
+                pkgs.join(QStringLiteral(", ")).toLocal8Bit().constData());
+
+    m_installProcess->clearArguments();
+    m_installProcess->addArgument(QStringLiteral("apt-get"));
+    if (simulate)
+        m_installProcess->addArgument(QStringLiteral("-s"));
+    m_installProcess->addArgument(QStringLiteral("install"));
+    m_installProcess->addArgument(QStringLiteral("-y"));
+    m_installProcess->addArgument(QStringLiteral("--force-yes"));
+    for (const QString &pkg : pkgs)
+        m_installProcess->addArgument(pkg);
+
+    if (debug)
+        fprintf(pFile, "Apt::install(): starting the install process.\n");
+    m_installProcess->start();
+    const bool finished = m_installProcess->waitForFinished(installTimeout);
+    const int code = Korvix::commandExitCode(m_installProcess, finished);
+    if (debug)
+        fprintf(pFile, "Apt::install(): exit code: %i!\n", code);
+    return code;
+}
+
+void Apt::debugProcess(QByteArray line)
+{
+    if (debug)
+        fprintf(pFile, "Apt::debugProcess(): %s.\n", line.constData());
+}

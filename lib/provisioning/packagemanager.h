@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class Apt;
+class QThread;
+class Zypper;
+
+// The one entry point for package work: passes each request to the back end of the
+// distribution's package manager ("apt" or "zypper").
+class PackageManager : public QObject
+{
+    Q_OBJECT
+public:
+    PackageManager(const QString &manager, QThread *parent);
+    ~PackageManager() override;
+
+    QStringList getNotInstalled(QStringList pkgs);
+    bool getArePackagesAvailable(QStringList pkgs);
+    bool getIsPackageInstalled(const QString &pkg);
+    // mountPoint is used as given: it names where the disc is mounted now.
+    int addCD(const QString &mountPoint);
+    int installPackages(const QStringList &pkgs);
+
+private:
+    int addZypperCD(const QString &mountPoint);
+
+    QString m_manager;
+    Apt *m_apt;
+    Zypper *m_zypper;
+};
