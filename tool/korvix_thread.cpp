@@ -318,7 +318,7 @@ void Korvix_Thread::installFirmware()
             emit message(tr("    No firmware is shipped for %1 (%2 is empty)!").arg(name, archive));
             continue;
         }
-        if (!firmware.installFirmware(archive, Korvix::systemPath(QString::fromLatin1(item.destination))))
+        if (!firmware.installFirmware(archive, QString::fromLatin1(item.destination)))
             emit message(tr("    Failed to install firmware: %1!").arg(name));
     }
 }
