@@ -11,3 +11,8 @@
 #include "systempath.h"
 
 #include "dns_manager.h"
+
+#include "halinterface.h"
+#include "mediamanager.h"
+#include "modemmanager.h"
+#include "volume.h"
