@@ -3,6 +3,7 @@
 
 #include "halbackend.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <cstdio>
 
@@ -20,18 +21,17 @@ const QString noSuchProperty = QStringLiteral("org.freedesktop.Hal.NoSuchPropert
 
 HalService::HalService(HalBackend *backend, QObject *parent)
     : QDBusVirtualObject(parent), m_backend(backend),
-      m_connection(QStringLiteral("korvix-hald-unconnected"))
-{
+      m_connection(QStringLiteral("korvix-hald-unconnected")) {
     connect(m_backend, &HalBackend::deviceAdded, this,
             [this](const QString &udi) { emitManagerSignal("DeviceAdded", udi); });
     connect(m_backend, &HalBackend::deviceRemoved, this,
             [this](const QString &udi) { emitManagerSignal("DeviceRemoved", udi); });
 }
 
-bool HalService::registerOn(QDBusConnection connection)
-{
+bool HalService::registerOn(QDBusConnection connection) {
     if (!connection.isConnected()) {
-        fprintf(stderr, "korvix-hald: cannot connect to the system bus: %s\n",
+        fprintf(stderr, "%s: cannot connect to the bus: %s\n",
+                qPrintable(QCoreApplication::applicationName()),
                 qPrintable(connection.lastError().message()));
         return false;
     }
@@ -39,24 +39,25 @@ bool HalService::registerOn(QDBusConnection connection)
     // One virtual object answers the manager and every device below /org/freedesktop/Hal.
     if (!connection.registerVirtualObject(QStringLiteral("/org/freedesktop/Hal"), this,
                                           QDBusConnection::SubPath)) {
-        fprintf(stderr, "korvix-hald: cannot register the HAL objects\n");
+        fprintf(stderr, "%s: cannot register the HAL objects\n",
+                qPrintable(QCoreApplication::applicationName()));
         return false;
     }
     if (!connection.registerService(QLatin1String(serviceName))) {
-        fprintf(stderr, "korvix-hald: cannot own %s: %s\n", serviceName,
-                qPrintable(connection.lastError().message()));
+        fprintf(stderr, "%s: cannot own %s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                serviceName, qPrintable(connection.lastError().message()));
         return false;
     }
     return true;
 }
 
-bool HalService::hasCapability(const QVariantMap &properties, const QString &capability)
-{
-    return properties.value(QStringLiteral("info.capabilities")).toStringList().contains(capability);
+bool HalService::hasCapability(const QVariantMap &properties, const QString &capability) {
+    return properties.value(QStringLiteral("info.capabilities"))
+        .toStringList()
+        .contains(capability);
 }
 
-void HalService::emitManagerSignal(const char *name, const QString &udi)
-{
+void HalService::emitManagerSignal(const char *name, const QString &udi) {
     if (!m_connection.isConnected())
         return;
     QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(managerPath), managerInterface,
@@ -65,8 +66,7 @@ void HalService::emitManagerSignal(const char *name, const QString &udi)
     m_connection.send(signal);
 }
 
-QString HalService::introspect(const QString &path) const
-{
+QString HalService::introspect(const QString &path) const {
     if (path == QLatin1String(managerPath)) {
         return QStringLiteral(
             "<interface name=\"org.freedesktop.Hal.Manager\">"
@@ -90,8 +90,7 @@ QString HalService::introspect(const QString &path) const
     return QString();
 }
 
-bool HalService::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
-{
+bool HalService::handleMessage(const QDBusMessage &message, const QDBusConnection &connection) {
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
     // Introspection of the tree itself is answered by Qt from introspect().
@@ -107,8 +106,7 @@ bool HalService::handleMessage(const QDBusMessage &message, const QDBusConnectio
     return true;
 }
 
-QDBusMessage HalService::managerCall(const QDBusMessage &message) const
-{
+QDBusMessage HalService::managerCall(const QDBusMessage &message) const {
     const QString member = message.member();
     if (!message.interface().isEmpty() && message.interface() != managerInterface)
         return message.createErrorReply(QDBusError::UnknownInterface, message.interface());
@@ -120,7 +118,8 @@ QDBusMessage HalService::managerCall(const QDBusMessage &message) const
 
     const QList<QVariant> args = message.arguments();
     const bool oneString = args.size() == 1 && args.first().userType() == QMetaType::QString;
-    if (member == QLatin1String("DeviceExists") || member == QLatin1String("FindDeviceByCapability")) {
+    if (member == QLatin1String("DeviceExists") ||
+        member == QLatin1String("FindDeviceByCapability")) {
         if (!oneString)
             return message.createErrorReply(QDBusError::InvalidArgs,
                                             member + QStringLiteral(" takes one string"));
@@ -136,8 +135,7 @@ QDBusMessage HalService::managerCall(const QDBusMessage &message) const
     return message.createErrorReply(QDBusError::UnknownMethod, member);
 }
 
-QDBusMessage HalService::deviceCall(const QDBusMessage &message) const
-{
+QDBusMessage HalService::deviceCall(const QDBusMessage &message) const {
     const QString udi = message.path();
     if (!m_backend->contains(udi))
         return message.createErrorReply(noSuchDevice, QStringLiteral("No device with id ") + udi);
@@ -153,8 +151,7 @@ QDBusMessage HalService::deviceCall(const QDBusMessage &message) const
     const QString key = args.first().toString();
     const QVariantMap properties = m_backend->properties(udi);
     if (!properties.contains(key))
-        return message.createErrorReply(noSuchProperty,
-                                        QStringLiteral("No property %1 on device with id %2")
-                                            .arg(key, udi));
+        return message.createErrorReply(
+            noSuchProperty, QStringLiteral("No property %1 on device with id %2").arg(key, udi));
     return message.createReply(properties.value(key));
 }

@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     bool session = false;
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--session")) {
@@ -32,9 +31,8 @@ int main(int argc, char *argv[])
     SimulatedBackend backend;
     HalSimulationControl control(&backend);
     // The control object exists before the HAL name is taken: whoever sees the name can plug.
-    if (bus.isConnected() &&
-        !bus.registerObject(QLatin1String(HalSimulationControl::objectPath), &control,
-                            QDBusConnection::ExportAllSlots)) {
+    if (bus.isConnected() && !bus.registerObject(QLatin1String(HalSimulationControl::objectPath),
+                                                 &control, QDBusConnection::ExportAllSlots)) {
         fprintf(stderr, "korvix-hald-sim: cannot register the control object\n");
         return 1;
     }

@@ -12,14 +12,12 @@ namespace {
 const QString capabilitiesKey = QStringLiteral("info.capabilities");
 const QString blockDeviceKey = QStringLiteral("block.device");
 
-QByteArray udevProperty(udev_device *device, const char *name)
-{
+QByteArray udevProperty(udev_device *device, const char *name) {
     return QByteArray(udev_device_get_property_value(device, name));
 }
 
 // Mount points in the mount table escape blanks, tabs, newlines and backslashes as \ooo.
-QString unescapeOctal(const QByteArray &field)
-{
+QString unescapeOctal(const QByteArray &field) {
     QByteArray out;
     for (int i = 0; i < field.size(); ++i) {
         if (field.at(i) == '\\' && i + 3 < field.size()) {
@@ -38,12 +36,9 @@ QString unescapeOctal(const QByteArray &field)
 } // namespace
 
 UdevBackend::UdevBackend(QObject *parent)
-    : HalBackend(parent), m_mountInfoFile(QStringLiteral("/proc/self/mountinfo"))
-{
-}
+    : HalBackend(parent), m_mountInfoFile(QStringLiteral("/proc/self/mountinfo")) {}
 
-UdevBackend::~UdevBackend()
-{
+UdevBackend::~UdevBackend() {
     delete m_notifier;
     if (m_monitor)
         udev_monitor_unref(m_monitor);
@@ -51,8 +46,7 @@ UdevBackend::~UdevBackend()
         udev_unref(m_udev);
 }
 
-bool UdevBackend::start(QString *error)
-{
+bool UdevBackend::start(QString *error) {
     m_udev = udev_new();
     if (!m_udev) {
         *error = QStringLiteral("cannot open libudev");
@@ -76,8 +70,7 @@ bool UdevBackend::start(QString *error)
     udev_enumerate_add_match_subsystem(enumerate, "block");
     udev_enumerate_scan_devices(enumerate);
     udev_list_entry *entry;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate))
-    {
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate)) {
         udev_device *device = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
         if (device) {
             consider(device, false);
@@ -88,8 +81,7 @@ bool UdevBackend::start(QString *error)
     return true;
 }
 
-void UdevBackend::onMonitorReadable()
-{
+void UdevBackend::onMonitorReadable() {
     udev_device *device = udev_monitor_receive_device(m_monitor);
     if (!device)
         return;
@@ -97,14 +89,15 @@ void UdevBackend::onMonitorReadable()
     udev_device_unref(device);
 }
 
-QVariantMap UdevBackend::describe(udev_device *device, QString *udiBase) const
-{
+QVariantMap UdevBackend::describe(udev_device *device, QString *udiBase) const {
     const QByteArray subsystem(udev_device_get_subsystem(device));
     const QByteArray devtype(udev_device_get_devtype(device));
     if (subsystem == "usb" && devtype == "usb_device") {
         bool okVendor = false, okProduct = false;
-        const int vendor = QByteArray(udev_device_get_sysattr_value(device, "idVendor")).toInt(&okVendor, 16);
-        const int product = QByteArray(udev_device_get_sysattr_value(device, "idProduct")).toInt(&okProduct, 16);
+        const int vendor =
+            QByteArray(udev_device_get_sysattr_value(device, "idVendor")).toInt(&okVendor, 16);
+        const int product =
+            QByteArray(udev_device_get_sysattr_value(device, "idProduct")).toInt(&okProduct, 16);
         if (!okVendor || !okProduct)
             return QVariantMap();
         const QByteArray serial(udev_device_get_sysattr_value(device, "serial"));
@@ -122,30 +115,33 @@ QVariantMap UdevBackend::describe(udev_device *device, QString *udiBase) const
 
     const bool disc = udevProperty(device, "ID_CDROM") == "1";
     // A drive without a medium is no volume; neither is a block device without a file system.
-    if (disc ? udevProperty(device, "ID_CDROM_MEDIA") != "1" : udevProperty(device, "ID_FS_USAGE") != "filesystem")
+    if (disc ? udevProperty(device, "ID_CDROM_MEDIA") != "1"
+             : udevProperty(device, "ID_FS_USAGE") != "filesystem")
         return QVariantMap();
     const QByteArray encodedLabel = udevProperty(device, "ID_FS_LABEL_ENC");
-    const QString label = encodedLabel.isEmpty() ? QString::fromUtf8(udevProperty(device, "ID_FS_LABEL"))
-                                                 : decodeUdevString(encodedLabel);
+    const QString label = encodedLabel.isEmpty()
+                              ? QString::fromUtf8(udevProperty(device, "ID_FS_LABEL"))
+                              : decodeUdevString(encodedLabel);
     const QByteArray uuid = udevProperty(device, "ID_FS_UUID");
     if (!uuid.isEmpty())
         *udiBase = QStringLiteral("volume_uuid_") + pathElement(QString::fromLatin1(uuid));
     else if (!label.isEmpty())
         *udiBase = QStringLiteral("volume_label_") + pathElement(label);
     else
-        *udiBase = QStringLiteral("volume_") + pathElement(QString::fromLatin1(udev_device_get_sysname(device)));
+        *udiBase = QStringLiteral("volume_") +
+                   pathElement(QString::fromLatin1(udev_device_get_sysname(device)));
     QStringList capabilities{QStringLiteral("volume"), QStringLiteral("block")};
     if (disc)
         capabilities.prepend(QStringLiteral("volume.disc"));
-    return {{capabilitiesKey, capabilities},
-            {blockDeviceKey, QFile::decodeName(udev_device_get_devnode(device))},
-            {QStringLiteral("volume.label"), label},
-            {QStringLiteral("volume.is_disc"), disc},
-            {QStringLiteral("volume.fstype"), QString::fromLatin1(udevProperty(device, "ID_FS_TYPE"))}};
+    return {
+        {capabilitiesKey, capabilities},
+        {blockDeviceKey, QFile::decodeName(udev_device_get_devnode(device))},
+        {QStringLiteral("volume.label"), label},
+        {QStringLiteral("volume.is_disc"), disc},
+        {QStringLiteral("volume.fstype"), QString::fromLatin1(udevProperty(device, "ID_FS_TYPE"))}};
 }
 
-QString UdevBackend::uniqueUdi(const QString &base) const
-{
+QString UdevBackend::uniqueUdi(const QString &base) const {
     const QString udi = QLatin1String(HalService::devicesPath) + QLatin1Char('/') + base;
     if (!m_devices.contains(udi))
         return udi;
@@ -156,8 +152,7 @@ QString UdevBackend::uniqueUdi(const QString &base) const
     }
 }
 
-void UdevBackend::consider(udev_device *device, bool removed)
-{
+void UdevBackend::consider(udev_device *device, bool removed) {
     const QString sysPath = QFile::decodeName(udev_device_get_syspath(device));
     QString udiBase;
     const QVariantMap description = removed ? QVariantMap() : describe(device, &udiBase);
@@ -185,18 +180,15 @@ void UdevBackend::consider(udev_device *device, bool removed)
     emit deviceAdded(udi);
 }
 
-QStringList UdevBackend::devices() const
-{
+QStringList UdevBackend::devices() const {
     return m_order;
 }
 
-bool UdevBackend::contains(const QString &udi) const
-{
+bool UdevBackend::contains(const QString &udi) const {
     return m_devices.contains(udi);
 }
 
-QVariantMap UdevBackend::properties(const QString &udi) const
-{
+QVariantMap UdevBackend::properties(const QString &udi) const {
     QVariantMap result = m_devices.value(udi);
     if (!result.contains(blockDeviceKey))
         return result;
@@ -209,7 +201,8 @@ QVariantMap UdevBackend::properties(const QString &udi) const
     if (mountPoint.isEmpty()) {
         // Mounted through another name of the same node (/dev/cdrom, /dev/disk/by-label/...).
         for (auto it = mounts.begin(); it != mounts.end() && mountPoint.isEmpty(); ++it)
-            if (it.key().startsWith(QLatin1Char('/')) && QFileInfo(it.key()).canonicalFilePath() == node)
+            if (it.key().startsWith(QLatin1Char('/')) &&
+                QFileInfo(it.key()).canonicalFilePath() == node)
                 mountPoint = it.value();
     }
     result.insert(QStringLiteral("volume.is_mounted"), !mountPoint.isEmpty());
@@ -217,8 +210,7 @@ QVariantMap UdevBackend::properties(const QString &udi) const
     return result;
 }
 
-QMap<QString, QString> UdevBackend::parseMountInfo(const QByteArray &text)
-{
+QMap<QString, QString> UdevBackend::parseMountInfo(const QByteArray &text) {
     // "36 35 98:0 /mnt1 /mnt/parent rw,noatime master:1 - ext3 /dev/root rw,errors=continue"
     QMap<QString, QString> result;
     for (const QByteArray &line : text.split('\n')) {
@@ -233,8 +225,7 @@ QMap<QString, QString> UdevBackend::parseMountInfo(const QByteArray &text)
     return result;
 }
 
-QString UdevBackend::decodeUdevString(const QByteArray &encoded)
-{
+QString UdevBackend::decodeUdevString(const QByteArray &encoded) {
     QByteArray out;
     for (int i = 0; i < encoded.size(); ++i) {
         if (encoded.at(i) == '\\' && i + 3 < encoded.size() && encoded.at(i + 1) == 'x') {
@@ -251,8 +242,7 @@ QString UdevBackend::decodeUdevString(const QByteArray &encoded)
     return QString::fromUtf8(out);
 }
 
-QString UdevBackend::pathElement(const QString &text)
-{
+QString UdevBackend::pathElement(const QString &text) {
     QString out = text;
     for (QChar &c : out)
         if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_'))

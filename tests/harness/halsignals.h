@@ -5,17 +5,15 @@
 #include <QObject>
 
 // HAL's DeviceAdded and DeviceRemoved on the system bus as Qt signals, for QSignalSpy.
-class HalSignals : public QObject
-{
+class HalSignals : public QObject {
     Q_OBJECT
 public:
-    HalSignals()
-    {
+    HalSignals() {
         QDBusConnection bus = QDBusConnection::systemBus();
         m_connected =
             bus.connect(QString(), QStringLiteral("/org/freedesktop/Hal/Manager"),
-                        QStringLiteral("org.freedesktop.Hal.Manager"), QStringLiteral("DeviceAdded"),
-                        this, SIGNAL(deviceAdded(QString))) &&
+                        QStringLiteral("org.freedesktop.Hal.Manager"),
+                        QStringLiteral("DeviceAdded"), this, SIGNAL(deviceAdded(QString))) &&
             bus.connect(QString(), QStringLiteral("/org/freedesktop/Hal/Manager"),
                         QStringLiteral("org.freedesktop.Hal.Manager"),
                         QStringLiteral("DeviceRemoved"), this, SIGNAL(deviceRemoved(QString)));

@@ -15,8 +15,7 @@ class QProcess;
 // make one PrivateBus before anything in the test process touches the system bus (initTestCase)
 // and keep it for the whole test executable. Its children die with the test process even when
 // it crashes; the destructor stops them in an orderly way.
-class PrivateBus
-{
+class PrivateBus {
 public:
     // Starts the bus and exports DBUS_SYSTEM_BUS_ADDRESS for the process and its children.
     PrivateBus();
@@ -32,10 +31,10 @@ public:
     bool startSimulatedHal(int timeoutMs = 10000);
     // Starts any service program with this bus in its environment and returns once it owns
     // serviceName; false (see errorString) when it exits or does not appear in time.
-    bool startService(const QString &program, const QStringList &arguments,
-                      const QString &serviceName,
-                      const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
-                      int timeoutMs = 10000);
+    bool
+    startService(const QString &program, const QStringList &arguments, const QString &serviceName,
+                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                 int timeoutMs = 10000);
     void stopService();
     // What the service wrote on standard output and error so far.
     QByteArray serviceOutput() const;

@@ -7,8 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestMediaManager : public QObject
-{
+class TestMediaManager : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -36,21 +35,18 @@ private:
     QStringList m_plugged;
 };
 
-void TestMediaManager::initTestCase()
-{
+void TestMediaManager::initTestCase() {
     m_bus.reset(new PrivateBus);
     QVERIFY2(m_bus->isValid(), qPrintable(m_bus->errorString()));
     QVERIFY2(m_bus->startSimulatedHal(), qPrintable(m_bus->errorString()));
 }
 
-void TestMediaManager::init()
-{
+void TestMediaManager::init() {
     m_root.reset(new SysRoot);
     m_fakes.reset(new FakeCommands(*m_root));
 }
 
-void TestMediaManager::cleanup()
-{
+void TestMediaManager::cleanup() {
     for (const QString &udi : qAsConst(m_plugged))
         m_bus->unplug(udi);
     m_plugged.clear();
@@ -59,8 +55,7 @@ void TestMediaManager::cleanup()
 }
 
 QString TestMediaManager::insertDisc(const QString &udi, const QString &device,
-                                     const QString &label, const QString &mountPoint)
-{
+                                     const QString &label, const QString &mountPoint) {
     const QString full = m_bus->insertDisc(udi, device, label);
     if (full.isEmpty())
         return full;
@@ -72,8 +67,7 @@ QString TestMediaManager::insertDisc(const QString &udi, const QString &device,
     return full;
 }
 
-QString TestMediaManager::add(const QString &udi, const QVariantMap &properties)
-{
+QString TestMediaManager::add(const QString &udi, const QVariantMap &properties) {
     const QString full = m_bus->addDevice(udi, properties);
     if (!full.isEmpty())
         m_plugged << full;
@@ -81,25 +75,29 @@ QString TestMediaManager::add(const QString &udi, const QVariantMap &properties)
 }
 
 namespace {
-const QVariantMap usbStick{
-    {QStringLiteral("info.capabilities"), QStringList{QStringLiteral("volume"), QStringLiteral("block")}},
-    {QStringLiteral("block.device"), QStringLiteral("/dev/sdb1")},
-    {QStringLiteral("volume.label"), QStringLiteral("STICK")},
-    {QStringLiteral("volume.is_disc"), false}};
+const QVariantMap usbStick{{QStringLiteral("info.capabilities"),
+                            QStringList{QStringLiteral("volume"), QStringLiteral("block")}},
+                           {QStringLiteral("block.device"), QStringLiteral("/dev/sdb1")},
+                           {QStringLiteral("volume.label"), QStringLiteral("STICK")},
+                           {QStringLiteral("volume.is_disc"), false}};
 const QVariantMap modem{
     {QStringLiteral("info.capabilities"), QStringList{QStringLiteral("usb_device")}},
     {QStringLiteral("usb_device.vendor_id"), 0x1110},
     {QStringLiteral("usb_device.product_id"), 0x9041}};
 } // namespace
 
-void TestMediaManager::listsDiscVolumes()
-{
-    const QString first = insertDisc(QStringLiteral("volume_label_Debian_1"), QStringLiteral("/dev/sr0"), QStringLiteral("Debian 4.0 r0 i386 Bin-1"));
+void TestMediaManager::listsDiscVolumes() {
+    const QString first =
+        insertDisc(QStringLiteral("volume_label_Debian_1"), QStringLiteral("/dev/sr0"),
+                   QStringLiteral("Debian 4.0 r0 i386 Bin-1"));
     QVERIFY(!add(QStringLiteral("volume_label_STICK"), usbStick).isEmpty());
     QVERIFY(!add(QStringLiteral("usb_device_1110_9041"), modem).isEmpty());
-    const QString second = insertDisc(QStringLiteral("volume_label_Debian_2"), QStringLiteral("/dev/sr1"), QStringLiteral("Debian 4.0 r0 i386 Bin-2"));
+    const QString second =
+        insertDisc(QStringLiteral("volume_label_Debian_2"), QStringLiteral("/dev/sr1"),
+                   QStringLiteral("Debian 4.0 r0 i386 Bin-2"));
     // A disc HAL cannot describe fully is counted but not listed.
-    const QString unlabelled = insertDisc(QStringLiteral("volume_unlabelled"), QStringLiteral("/dev/sr2"), QString());
+    const QString unlabelled =
+        insertDisc(QStringLiteral("volume_unlabelled"), QStringLiteral("/dev/sr2"), QString());
     QVERIFY(!first.isEmpty() && !second.isEmpty() && !unlabelled.isEmpty());
     QVERIFY(m_bus->removeProperty(unlabelled, QStringLiteral("volume.label")));
 
@@ -116,8 +114,7 @@ void TestMediaManager::listsDiscVolumes()
     }
 }
 
-void TestMediaManager::followsHotPlug()
-{
+void TestMediaManager::followsHotPlug() {
     MediaManager media(nullptr);
     QSignalSpy added(&media, SIGNAL(volumeAdded(QString, QString, QString)));
     QSignalSpy addedPlain(&media, SIGNAL(volumeAdded()));
@@ -127,11 +124,13 @@ void TestMediaManager::followsHotPlug()
     // The disc comes last: once its signal is in, the others' would have been too.
     const QString stick = add(QStringLiteral("volume_label_STICK"), usbStick);
     const QString usb = add(QStringLiteral("usb_device_1110_9041"), modem);
-    const QString disc = insertDisc(QStringLiteral("volume_label_Debian"), QStringLiteral("/dev/sr0"), QStringLiteral("Debian"));
+    const QString disc = insertDisc(QStringLiteral("volume_label_Debian"),
+                                    QStringLiteral("/dev/sr0"), QStringLiteral("Debian"));
     QVERIFY(!stick.isEmpty() && !usb.isEmpty() && !disc.isEmpty());
     QVERIFY(added.wait(5000));
     QCOMPARE(added.count(), 1);
-    QCOMPARE(added.at(0), (QVariantList{QStringLiteral("/dev/sr0"), QStringLiteral("Debian"), disc}));
+    QCOMPARE(added.at(0),
+             (QVariantList{QStringLiteral("/dev/sr0"), QStringLiteral("Debian"), disc}));
     QCOMPARE(addedPlain.count(), 1);
 
     for (const QString &udi : {stick, usb, disc})
@@ -144,8 +143,7 @@ void TestMediaManager::followsHotPlug()
     QCOMPARE(removedPlain.count(), 3);
 }
 
-void TestMediaManager::volumeQueries_data()
-{
+void TestMediaManager::volumeQueries_data() {
     QTest::addColumn<QString>("mountPoint"); // as HAL has it; "-": the volume does not exist
     QTest::addColumn<bool>("mounted");
 
@@ -154,13 +152,13 @@ void TestMediaManager::volumeQueries_data()
     QTest::newRow("no such volume") << "-" << false;
 }
 
-void TestMediaManager::volumeQueries()
-{
+void TestMediaManager::volumeQueries() {
     QFETCH(QString, mountPoint);
     QFETCH(bool, mounted);
     QString udi = QStringLiteral("/org/freedesktop/Hal/devices/volume_absent");
     if (mountPoint != QLatin1String("-"))
-        udi = insertDisc(QStringLiteral("volume_label_q"), QStringLiteral("/dev/sr0"), QStringLiteral("q"), mountPoint);
+        udi = insertDisc(QStringLiteral("volume_label_q"), QStringLiteral("/dev/sr0"),
+                         QStringLiteral("q"), mountPoint);
     else
         mountPoint.clear();
 
@@ -169,24 +167,28 @@ void TestMediaManager::volumeQueries()
     QCOMPARE(media.getVolumeIsMounted(udi), mounted);
 }
 
-void TestMediaManager::mountVolume_data()
-{
+void TestMediaManager::mountVolume_data() {
     QTest::addColumn<QString>("volume");     // "disc", or a device that does not exist
     QTest::addColumn<QString>("mountPoint"); // system path inside the root; "" stays empty
     QTest::addColumn<int>("mountExit");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("runsMount");
 
-    QTest::newRow("install mount point, parents made") << "disc" << "/tmp/korvix_mnt" << 0 << 0 << true;
-    QTest::newRow("deep mount point") << "disc" << "/media/a/b/c" << 0 << 0 << true;
-    QTest::newRow("mount fails") << "disc" << "/tmp/korvix_mnt" << 32 << 32 << true;
-    QTest::newRow("empty mount point") << "disc" << "" << 0 << -1 << false;
-    QTest::newRow("unknown volume") << "gone" << "/tmp/korvix_mnt" << 0 << -2 << false;
-    QTest::newRow("file in the way") << "disc" << "/etc/hosts/mnt" << 0 << -3 << false;
+    QTest::newRow("install mount point, parents made") << "disc"
+                                                       << "/tmp/korvix_mnt" << 0 << 0 << true;
+    QTest::newRow("deep mount point") << "disc"
+                                      << "/media/a/b/c" << 0 << 0 << true;
+    QTest::newRow("mount fails") << "disc"
+                                 << "/tmp/korvix_mnt" << 32 << 32 << true;
+    QTest::newRow("empty mount point") << "disc"
+                                       << "" << 0 << -1 << false;
+    QTest::newRow("unknown volume") << "gone"
+                                    << "/tmp/korvix_mnt" << 0 << -2 << false;
+    QTest::newRow("file in the way") << "disc"
+                                     << "/etc/hosts/mnt" << 0 << -3 << false;
 }
 
-void TestMediaManager::mountVolume()
-{
+void TestMediaManager::mountVolume() {
     QFETCH(QString, volume);
     QFETCH(QString, mountPoint);
     QFETCH(int, mountExit);
@@ -195,7 +197,8 @@ void TestMediaManager::mountVolume()
 
     QString udi = QStringLiteral("/org/freedesktop/Hal/devices/volume_gone");
     if (volume == QLatin1String("disc"))
-        udi = insertDisc(QStringLiteral("volume_label_m"), QStringLiteral("/dev/sr0"), QStringLiteral("m"));
+        udi = insertDisc(QStringLiteral("volume_label_m"), QStringLiteral("/dev/sr0"),
+                         QStringLiteral("m"));
     m_root->write(QStringLiteral("/etc/hosts"), "127.0.0.1 localhost\n");
     m_fakes->setAnswer(QStringLiteral("mount"), QByteArray(), mountExit);
     const QString target = mountPoint.isEmpty() ? QString() : m_root->path(mountPoint);
@@ -213,8 +216,7 @@ void TestMediaManager::mountVolume()
     }
 }
 
-void TestMediaManager::unmountVolume_data()
-{
+void TestMediaManager::unmountVolume_data() {
     QTest::addColumn<QString>("mountPoint");
     QTest::addColumn<bool>("lazy");
     QTest::addColumn<int>("umountExit");
@@ -224,11 +226,11 @@ void TestMediaManager::unmountVolume_data()
     QTest::newRow("empty, lazy") << "" << true << 0 << -1 << "";
     QTest::newRow("empty") << "" << false << 0 << -1 << "";
     QTest::newRow("lazy") << "/tmp/korvix_mnt" << true << 0 << 0 << "umount -l /tmp/korvix_mnt";
-    QTest::newRow("plain, busy") << "/tmp/korvix_mnt" << false << 1 << 1 << "umount /tmp/korvix_mnt";
+    QTest::newRow("plain, busy") << "/tmp/korvix_mnt" << false << 1 << 1
+                                 << "umount /tmp/korvix_mnt";
 }
 
-void TestMediaManager::unmountVolume()
-{
+void TestMediaManager::unmountVolume() {
     QFETCH(QString, mountPoint);
     QFETCH(bool, lazy);
     QFETCH(int, umountExit);
@@ -241,8 +243,7 @@ void TestMediaManager::unmountVolume()
     QCOMPARE(m_fakes->callLines(), call.isEmpty() ? QStringList() : QStringList{call});
 }
 
-void TestMediaManager::ejectVolume_data()
-{
+void TestMediaManager::ejectVolume_data() {
     QTest::addColumn<QString>("mountPoint"); // "-": HAL does not know the volume
     QTest::addColumn<int>("ejectExit");
     QTest::addColumn<bool>("result");
@@ -255,15 +256,15 @@ void TestMediaManager::ejectVolume_data()
     QTest::newRow("volume gone") << "-" << 0 << true << QStringList{"eject"};
 }
 
-void TestMediaManager::ejectVolume()
-{
+void TestMediaManager::ejectVolume() {
     QFETCH(QString, mountPoint);
     QFETCH(int, ejectExit);
     QFETCH(bool, result);
     QFETCH(QStringList, calls);
     QString udi = QStringLiteral("/org/freedesktop/Hal/devices/volume_gone");
     if (mountPoint != QLatin1String("-"))
-        udi = insertDisc(QStringLiteral("volume_label_e"), QStringLiteral("/dev/sr1"), QStringLiteral("e"), mountPoint);
+        udi = insertDisc(QStringLiteral("volume_label_e"), QStringLiteral("/dev/sr1"),
+                         QStringLiteral("e"), mountPoint);
     m_fakes->setAnswer(QStringLiteral("eject"), QByteArray(), ejectExit);
 
     MediaManager media(nullptr);

@@ -6,8 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestModemManager : public QObject
-{
+class TestModemManager : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -26,30 +25,26 @@ private:
     QStringList m_plugged;
 };
 
-void TestModemManager::initTestCase()
-{
+void TestModemManager::initTestCase() {
     m_bus.reset(new PrivateBus);
     QVERIFY2(m_bus->isValid(), qPrintable(m_bus->errorString()));
     QVERIFY2(m_bus->startSimulatedHal(), qPrintable(m_bus->errorString()));
 }
 
-void TestModemManager::cleanup()
-{
+void TestModemManager::cleanup() {
     for (const QString &udi : qAsConst(m_plugged))
         m_bus->unplug(udi);
     m_plugged.clear();
 }
 
-QString TestModemManager::plug(const QString &udi, int vendor, int product)
-{
+QString TestModemManager::plug(const QString &udi, int vendor, int product) {
     const QString full = m_bus->plugUsbDevice(udi, vendor, product);
     if (!full.isEmpty())
         m_plugged.append(full);
     return full;
 }
 
-void TestModemManager::emptyBeforeVerification()
-{
+void TestModemManager::emptyBeforeVerification() {
     ModemManager manager;
     QCOMPARE(manager.getIsModemFound(), false);
     QCOMPARE(manager.getVendorID(), 0);
@@ -60,36 +55,55 @@ void TestModemManager::emptyBeforeVerification()
     QCOMPARE(manager.getUDI(), QString());
 }
 
-void TestModemManager::matchesTable_data()
-{
+void TestModemManager::matchesTable_data() {
     QTest::addColumn<int>("vendor");
     QTest::addColumn<int>("product");
     QTest::addColumn<QString>("name"); // empty: no match
     QTest::addColumn<QString>("driver");
     QTest::addColumn<QString>("version");
 
-    QTest::newRow("Sagem E4") << 0x1110 << 0x9041 << "Sagem F@st 800 E4" << "ueagle-atm" << "1.4";
-    QTest::newRow("Sagem, last pair") << 0x1110 << 0x9032 << "Sagem F@st 800" << "ueagle-atm" << "default";
-    QTest::newRow("Speedtouch") << 0x06B9 << 0x4061 << "Thomson Speedtouch 330" << "speedtch" << "default";
-    QTest::newRow("ZTE") << 0x0483 << 0x0138 << "ZTE ZXDSL 852" << "unicorn" << "neo";
-    QTest::newRow("CXACRU 100D:CB01") << 0x100D << 0xCB01 << "CXACRU modem" << "cxacru" << "neo";
-    QTest::newRow("CXACRU 0572:CB01") << 0x0572 << 0xCB01 << "CXACRU modem" << "cxacru" << "neo";
-    QTest::newRow("100D:CB00 unknown") << 0x100D << 0xCB00 << "" << "" << "";
+    QTest::newRow("Sagem E4") << 0x1110 << 0x9041 << "Sagem F@st 800 E4"
+                              << "ueagle-atm"
+                              << "1.4";
+    QTest::newRow("Sagem, last pair") << 0x1110 << 0x9032 << "Sagem F@st 800"
+                                      << "ueagle-atm"
+                                      << "default";
+    QTest::newRow("Speedtouch") << 0x06B9 << 0x4061 << "Thomson Speedtouch 330"
+                                << "speedtch"
+                                << "default";
+    QTest::newRow("ZTE") << 0x0483 << 0x0138 << "ZTE ZXDSL 852"
+                         << "unicorn"
+                         << "neo";
+    QTest::newRow("CXACRU 100D:CB01") << 0x100D << 0xCB01 << "CXACRU modem"
+                                      << "cxacru"
+                                      << "neo";
+    QTest::newRow("CXACRU 0572:CB01") << 0x0572 << 0xCB01 << "CXACRU modem"
+                                      << "cxacru"
+                                      << "neo";
+    QTest::newRow("100D:CB00 unknown") << 0x100D << 0xCB00 << ""
+                                       << ""
+                                       << "";
     // A product id of one vendor under another vendor is no match.
-    QTest::newRow("1110:4061 unknown") << 0x1110 << 0x4061 << "" << "" << "";
-    QTest::newRow("mouse") << 0x046D << 0xC52B << "" << "" << "";
+    QTest::newRow("1110:4061 unknown") << 0x1110 << 0x4061 << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("mouse") << 0x046D << 0xC52B << ""
+                           << ""
+                           << "";
 }
 
 // The match itself, through the real HAL calls, without waiting for the settle timer.
-void TestModemManager::matchesTable()
-{
+void TestModemManager::matchesTable() {
     QFETCH(int, vendor);
     QFETCH(int, product);
     QFETCH(QString, name);
     QFETCH(QString, driver);
     QFETCH(QString, version);
 
-    const QString udi = plug(QStringLiteral("usb_device_%1_%2").arg(vendor, 4, 16, QLatin1Char('0')).arg(product, 4, 16, QLatin1Char('0')), vendor, product);
+    const QString udi = plug(QStringLiteral("usb_device_%1_%2")
+                                 .arg(vendor, 4, 16, QLatin1Char('0'))
+                                 .arg(product, 4, 16, QLatin1Char('0')),
+                             vendor, product);
     QVERIFY2(!udi.isEmpty(), qPrintable(m_bus->errorString()));
 
     ModemManager manager;
@@ -107,18 +121,20 @@ void TestModemManager::matchesTable()
     QCOMPARE(manager.getDriverVersion(), version);
 }
 
-void TestModemManager::deviceWithoutUsbIdsChangesNothing()
-{
+void TestModemManager::deviceWithoutUsbIdsChangesNothing() {
     const QString modem = plug(QStringLiteral("usb_device_1110_9041_a"), 0x1110, 0x9041);
-    const QString disc = m_bus->insertDisc(QStringLiteral("volume_label_disc"), QStringLiteral("/dev/sr0"), QStringLiteral("disc"));
+    const QString disc = m_bus->insertDisc(QStringLiteral("volume_label_disc"),
+                                           QStringLiteral("/dev/sr0"), QStringLiteral("disc"));
     m_plugged << disc;
-    const QString noVendor = m_bus->addDevice(QStringLiteral("usb_device_no_vendor"), {{QStringLiteral("usb_device.product_id"), 0x9041}});
+    const QString noVendor = m_bus->addDevice(QStringLiteral("usb_device_no_vendor"),
+                                              {{QStringLiteral("usb_device.product_id"), 0x9041}});
     m_plugged << noVendor;
     QVERIFY(!modem.isEmpty() && !disc.isEmpty() && !noVendor.isEmpty());
 
     ModemManager manager;
     manager.deviceAdded(modem);
-    for (const QString &udi : {disc, noVendor, QStringLiteral("/org/freedesktop/Hal/devices/gone"), QStringLiteral("not a path")})
+    for (const QString &udi : {disc, noVendor, QStringLiteral("/org/freedesktop/Hal/devices/gone"),
+                               QStringLiteral("not a path")})
         manager.deviceAdded(udi);
     QCOMPARE(manager.getUDI(), modem);
     QCOMPARE(manager.getVendorID(), 0x1110);
@@ -127,8 +143,7 @@ void TestModemManager::deviceWithoutUsbIdsChangesNothing()
 
 // A modem appears as several devices at once: only the last USB device is checked, 5 seconds
 // after it appeared; devices without USB ids in between neither replace it nor restart the wait.
-void TestModemManager::verifiesLastOfBurstAfterSettling()
-{
+void TestModemManager::verifiesLastOfBurstAfterSettling() {
     ModemManager manager;
     manager.connectToDBus();
     QSignalSpy found(&manager, &ModemManager::foundModem);
@@ -139,7 +154,8 @@ void TestModemManager::verifiesLastOfBurstAfterSettling()
     QVERIFY(!modem.isEmpty());
     QElapsedTimer sinceLastUsb;
     sinceLastUsb.start();
-    const QString disc = m_bus->insertDisc(QStringLiteral("volume_label_burst"), QStringLiteral("/dev/sr0"), QStringLiteral("burst"));
+    const QString disc = m_bus->insertDisc(QStringLiteral("volume_label_burst"),
+                                           QStringLiteral("/dev/sr0"), QStringLiteral("burst"));
     QVERIFY(!disc.isEmpty());
     m_plugged << disc;
 
@@ -156,13 +172,13 @@ void TestModemManager::verifiesLastOfBurstAfterSettling()
     QCOMPARE(manager.getDriverVersion(), QStringLiteral("1.4"));
 }
 
-void TestModemManager::deviceGoneBeforeSettlingIsNotReported()
-{
+void TestModemManager::deviceGoneBeforeSettlingIsNotReported() {
     ModemManager manager;
     manager.connectToDBus();
     QSignalSpy found(&manager, &ModemManager::foundModem);
 
-    const QString modem = m_bus->plugUsbDevice(QStringLiteral("usb_device_1110_9041_brief"), 0x1110, 0x9041);
+    const QString modem =
+        m_bus->plugUsbDevice(QStringLiteral("usb_device_1110_9041_brief"), 0x1110, 0x9041);
     QVERIFY(!modem.isEmpty());
     QTRY_COMPARE(manager.getUDI(), modem);
     QVERIFY(m_bus->unplug(modem));
