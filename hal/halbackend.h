@@ -7,7 +7,8 @@
 
 // Where the devices come from. The serving code only asks for devices and their properties and
 // follows the two signals; it never knows whether udev or a test is behind them.
-class HalBackend : public QObject {
+class HalBackend : public QObject
+{
     Q_OBJECT
 public:
     using QObject::QObject;

@@ -21,14 +21,16 @@ const QString noSuchProperty = QStringLiteral("org.freedesktop.Hal.NoSuchPropert
 
 HalService::HalService(HalBackend *backend, QObject *parent)
     : QDBusVirtualObject(parent), m_backend(backend),
-      m_connection(QStringLiteral("korvix-hald-unconnected")) {
+      m_connection(QStringLiteral("korvix-hald-unconnected"))
+{
     connect(m_backend, &HalBackend::deviceAdded, this,
             [this](const QString &udi) { emitManagerSignal("DeviceAdded", udi); });
     connect(m_backend, &HalBackend::deviceRemoved, this,
             [this](const QString &udi) { emitManagerSignal("DeviceRemoved", udi); });
 }
 
-bool HalService::registerOn(QDBusConnection connection) {
+bool HalService::registerOn(QDBusConnection connection)
+{
     if (!connection.isConnected()) {
         fprintf(stderr, "%s: cannot connect to the bus: %s\n",
                 qPrintable(QCoreApplication::applicationName()),
@@ -51,13 +53,15 @@ bool HalService::registerOn(QDBusConnection connection) {
     return true;
 }
 
-bool HalService::hasCapability(const QVariantMap &properties, const QString &capability) {
+bool HalService::hasCapability(const QVariantMap &properties, const QString &capability)
+{
     return properties.value(QStringLiteral("info.capabilities"))
         .toStringList()
         .contains(capability);
 }
 
-void HalService::emitManagerSignal(const char *name, const QString &udi) {
+void HalService::emitManagerSignal(const char *name, const QString &udi)
+{
     if (!m_connection.isConnected())
         return;
     QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(managerPath), managerInterface,
@@ -66,7 +70,8 @@ void HalService::emitManagerSignal(const char *name, const QString &udi) {
     m_connection.send(signal);
 }
 
-QString HalService::introspect(const QString &path) const {
+QString HalService::introspect(const QString &path) const
+{
     if (path == QLatin1String(managerPath)) {
         return QStringLiteral(
             "<interface name=\"org.freedesktop.Hal.Manager\">"
@@ -90,7 +95,8 @@ QString HalService::introspect(const QString &path) const {
     return QString();
 }
 
-bool HalService::handleMessage(const QDBusMessage &message, const QDBusConnection &connection) {
+bool HalService::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)
+{
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
     // Introspection of the tree itself is answered by Qt from introspect().
@@ -106,7 +112,8 @@ bool HalService::handleMessage(const QDBusMessage &message, const QDBusConnectio
     return true;
 }
 
-QDBusMessage HalService::managerCall(const QDBusMessage &message) const {
+QDBusMessage HalService::managerCall(const QDBusMessage &message) const
+{
     const QString member = message.member();
     if (!message.interface().isEmpty() && message.interface() != managerInterface)
         return message.createErrorReply(QDBusError::UnknownInterface, message.interface());
@@ -135,7 +142,8 @@ QDBusMessage HalService::managerCall(const QDBusMessage &message) const {
     return message.createErrorReply(QDBusError::UnknownMethod, member);
 }
 
-QDBusMessage HalService::deviceCall(const QDBusMessage &message) const {
+QDBusMessage HalService::deviceCall(const QDBusMessage &message) const
+{
     const QString udi = message.path();
     if (!m_backend->contains(udi))
         return message.createErrorReply(noSuchDevice, QStringLiteral("No device with id ") + udi);

@@ -9,7 +9,8 @@ class HalBackend;
 // Serves org.freedesktop.Hal from a back end: the manager object and one object per device.
 // Replies carry each property with its own D-Bus type (int32, string, boolean), as HAL did, so
 // callers read them with plain typed replies.
-class HalService : public QDBusVirtualObject {
+class HalService : public QDBusVirtualObject
+{
     Q_OBJECT
 public:
     static const char *const serviceName;

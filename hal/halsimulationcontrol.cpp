@@ -13,7 +13,8 @@ const char *const HalSimulationControl::objectPath = "/com/korvix/HalSimulation"
 namespace {
 // Values inside a{sv} arrive as D-Bus arguments when their type is not a basic one; HAL's
 // properties are ints, booleans, strings and string lists only.
-QVariant plainValue(const QVariant &value) {
+QVariant plainValue(const QVariant &value)
+{
     if (value.userType() == qMetaTypeId<QDBusArgument>()) {
         const QDBusArgument arg = value.value<QDBusArgument>();
         if (arg.currentSignature() == QLatin1String("as"))
@@ -27,15 +28,19 @@ QVariant plainValue(const QVariant &value) {
 } // namespace
 
 HalSimulationControl::HalSimulationControl(SimulatedBackend *backend, QObject *parent)
-    : QObject(parent), m_backend(backend) {}
+    : QObject(parent), m_backend(backend)
+{
+}
 
-QString HalSimulationControl::fullUdi(const QString &udi) {
+QString HalSimulationControl::fullUdi(const QString &udi)
+{
     if (udi.startsWith(QLatin1Char('/')))
         return udi;
     return QLatin1String(HalService::devicesPath) + QLatin1Char('/') + udi;
 }
 
-QString HalSimulationControl::checkedUdi(const QString &udi) {
+QString HalSimulationControl::checkedUdi(const QString &udi)
+{
     const QString full = fullUdi(udi);
     static const QRegularExpression objectPathForm(QStringLiteral("^(/[A-Za-z0-9_]+)+$"));
     if (!full.startsWith(QLatin1String(HalService::devicesPath) + QLatin1Char('/')) ||
@@ -48,7 +53,8 @@ QString HalSimulationControl::checkedUdi(const QString &udi) {
     return full;
 }
 
-QString HalSimulationControl::AddDevice(const QString &udi, const QVariantMap &properties) {
+QString HalSimulationControl::AddDevice(const QString &udi, const QVariantMap &properties)
+{
     const QString full = checkedUdi(udi);
     if (full.isEmpty())
         return QString();
@@ -69,7 +75,8 @@ QString HalSimulationControl::AddDevice(const QString &udi, const QVariantMap &p
     return full;
 }
 
-QString HalSimulationControl::AddUsbDevice(const QString &udi, int vendorId, int productId) {
+QString HalSimulationControl::AddUsbDevice(const QString &udi, int vendorId, int productId)
+{
     return AddDevice(
         udi, {{QStringLiteral("info.capabilities"), QStringList{QStringLiteral("usb_device")}},
               {QStringLiteral("usb_device.vendor_id"), vendorId},
@@ -77,7 +84,8 @@ QString HalSimulationControl::AddUsbDevice(const QString &udi, int vendorId, int
 }
 
 QString HalSimulationControl::AddDisc(const QString &udi, const QString &blockDevice,
-                                      const QString &label) {
+                                      const QString &label)
+{
     return AddDevice(udi, {{QStringLiteral("info.capabilities"),
                             QStringList{QStringLiteral("volume.disc"), QStringLiteral("volume"),
                                         QStringLiteral("block")}},
@@ -89,7 +97,8 @@ QString HalSimulationControl::AddDisc(const QString &udi, const QString &blockDe
 }
 
 void HalSimulationControl::SetProperty(const QString &udi, const QString &key,
-                                       const QDBusVariant &value) {
+                                       const QDBusVariant &value)
+{
     const QString full = checkedUdi(udi);
     if (full.isEmpty())
         return;
@@ -101,13 +110,15 @@ void HalSimulationControl::SetProperty(const QString &udi, const QString &key,
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such device: ") + full);
 }
 
-void HalSimulationControl::RemoveProperty(const QString &udi, const QString &key) {
+void HalSimulationControl::RemoveProperty(const QString &udi, const QString &key)
+{
     const QString full = checkedUdi(udi);
     if (!full.isEmpty() && !m_backend->removeProperty(full, key))
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such device: ") + full);
 }
 
-void HalSimulationControl::RemoveDevice(const QString &udi) {
+void HalSimulationControl::RemoveDevice(const QString &udi)
+{
     const QString full = checkedUdi(udi);
     if (!full.isEmpty() && !m_backend->removeDevice(full))
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such device: ") + full);

@@ -11,7 +11,8 @@ class SimulatedBackend;
 // The control interface of the simulated HAL: plug and unplug devices at run time. Only the
 // simulation program carries it, so it never appears on a real system bus. Identifiers may be
 // given in full or as the last path element ("usb_device_1110_9041"); the full form is returned.
-class HalSimulationControl : public QObject, protected QDBusContext {
+class HalSimulationControl : public QObject, protected QDBusContext
+{
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.korvix.HalSimulation")
 public:

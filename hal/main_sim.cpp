@@ -10,7 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     bool session = false;
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--session")) {

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "simulatedbackend.h"
 
-QStringList SimulatedBackend::devices() const {
+QStringList SimulatedBackend::devices() const
+{
     return m_order;
 }
 
-bool SimulatedBackend::contains(const QString &udi) const {
+bool SimulatedBackend::contains(const QString &udi) const
+{
     return m_devices.contains(udi);
 }
 
-QVariantMap SimulatedBackend::properties(const QString &udi) const {
+QVariantMap SimulatedBackend::properties(const QString &udi) const
+{
     return m_devices.value(udi);
 }
 
-bool SimulatedBackend::addDevice(const QString &udi, const QVariantMap &properties) {
+bool SimulatedBackend::addDevice(const QString &udi, const QVariantMap &properties)
+{
     if (m_devices.contains(udi))
         return false;
     m_order.append(udi);
@@ -22,7 +26,8 @@ bool SimulatedBackend::addDevice(const QString &udi, const QVariantMap &properti
     return true;
 }
 
-bool SimulatedBackend::setProperty(const QString &udi, const QString &key, const QVariant &value) {
+bool SimulatedBackend::setProperty(const QString &udi, const QString &key, const QVariant &value)
+{
     auto it = m_devices.find(udi);
     if (it == m_devices.end())
         return false;
@@ -30,7 +35,8 @@ bool SimulatedBackend::setProperty(const QString &udi, const QString &key, const
     return true;
 }
 
-bool SimulatedBackend::removeProperty(const QString &udi, const QString &key) {
+bool SimulatedBackend::removeProperty(const QString &udi, const QString &key)
+{
     auto it = m_devices.find(udi);
     if (it == m_devices.end())
         return false;
@@ -38,7 +44,8 @@ bool SimulatedBackend::removeProperty(const QString &udi, const QString &key) {
     return true;
 }
 
-bool SimulatedBackend::removeDevice(const QString &udi) {
+bool SimulatedBackend::removeDevice(const QString &udi)
+{
     if (!m_devices.remove(udi))
         return false;
     m_order.removeAll(udi);

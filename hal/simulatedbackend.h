@@ -6,7 +6,8 @@
 #include <QMap>
 
 // Devices held in memory and changed at run time, for tests and the demo.
-class SimulatedBackend : public HalBackend {
+class SimulatedBackend : public HalBackend
+{
     Q_OBJECT
 public:
     using HalBackend::HalBackend;

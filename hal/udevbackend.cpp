@@ -12,12 +12,14 @@ namespace {
 const QString capabilitiesKey = QStringLiteral("info.capabilities");
 const QString blockDeviceKey = QStringLiteral("block.device");
 
-QByteArray udevProperty(udev_device *device, const char *name) {
+QByteArray udevProperty(udev_device *device, const char *name)
+{
     return QByteArray(udev_device_get_property_value(device, name));
 }
 
 // Mount points in the mount table escape blanks, tabs, newlines and backslashes as \ooo.
-QString unescapeOctal(const QByteArray &field) {
+QString unescapeOctal(const QByteArray &field)
+{
     QByteArray out;
     for (int i = 0; i < field.size(); ++i) {
         if (field.at(i) == '\\' && i + 3 < field.size()) {
@@ -36,9 +38,12 @@ QString unescapeOctal(const QByteArray &field) {
 } // namespace
 
 UdevBackend::UdevBackend(QObject *parent)
-    : HalBackend(parent), m_mountInfoFile(QStringLiteral("/proc/self/mountinfo")) {}
+    : HalBackend(parent), m_mountInfoFile(QStringLiteral("/proc/self/mountinfo"))
+{
+}
 
-UdevBackend::~UdevBackend() {
+UdevBackend::~UdevBackend()
+{
     delete m_notifier;
     if (m_monitor)
         udev_monitor_unref(m_monitor);
@@ -46,7 +51,8 @@ UdevBackend::~UdevBackend() {
         udev_unref(m_udev);
 }
 
-bool UdevBackend::start(QString *error) {
+bool UdevBackend::start(QString *error)
+{
     m_udev = udev_new();
     if (!m_udev) {
         *error = QStringLiteral("cannot open libudev");
@@ -70,7 +76,8 @@ bool UdevBackend::start(QString *error) {
     udev_enumerate_add_match_subsystem(enumerate, "block");
     udev_enumerate_scan_devices(enumerate);
     udev_list_entry *entry;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate)) {
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumerate))
+    {
         udev_device *device = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
         if (device) {
             consider(device, false);
@@ -81,7 +88,8 @@ bool UdevBackend::start(QString *error) {
     return true;
 }
 
-void UdevBackend::onMonitorReadable() {
+void UdevBackend::onMonitorReadable()
+{
     udev_device *device = udev_monitor_receive_device(m_monitor);
     if (!device)
         return;
@@ -89,7 +97,8 @@ void UdevBackend::onMonitorReadable() {
     udev_device_unref(device);
 }
 
-QVariantMap UdevBackend::describe(udev_device *device, QString *udiBase) const {
+QVariantMap UdevBackend::describe(udev_device *device, QString *udiBase) const
+{
     const QByteArray subsystem(udev_device_get_subsystem(device));
     const QByteArray devtype(udev_device_get_devtype(device));
     if (subsystem == "usb" && devtype == "usb_device") {
@@ -141,7 +150,8 @@ QVariantMap UdevBackend::describe(udev_device *device, QString *udiBase) const {
         {QStringLiteral("volume.fstype"), QString::fromLatin1(udevProperty(device, "ID_FS_TYPE"))}};
 }
 
-QString UdevBackend::uniqueUdi(const QString &base) const {
+QString UdevBackend::uniqueUdi(const QString &base) const
+{
     const QString udi = QLatin1String(HalService::devicesPath) + QLatin1Char('/') + base;
     if (!m_devices.contains(udi))
         return udi;
@@ -152,7 +162,8 @@ QString UdevBackend::uniqueUdi(const QString &base) const {
     }
 }
 
-void UdevBackend::consider(udev_device *device, bool removed) {
+void UdevBackend::consider(udev_device *device, bool removed)
+{
     const QString sysPath = QFile::decodeName(udev_device_get_syspath(device));
     QString udiBase;
     const QVariantMap description = removed ? QVariantMap() : describe(device, &udiBase);
@@ -180,15 +191,18 @@ void UdevBackend::consider(udev_device *device, bool removed) {
     emit deviceAdded(udi);
 }
 
-QStringList UdevBackend::devices() const {
+QStringList UdevBackend::devices() const
+{
     return m_order;
 }
 
-bool UdevBackend::contains(const QString &udi) const {
+bool UdevBackend::contains(const QString &udi) const
+{
     return m_devices.contains(udi);
 }
 
-QVariantMap UdevBackend::properties(const QString &udi) const {
+QVariantMap UdevBackend::properties(const QString &udi) const
+{
     QVariantMap result = m_devices.value(udi);
     if (!result.contains(blockDeviceKey))
         return result;
@@ -210,7 +224,8 @@ QVariantMap UdevBackend::properties(const QString &udi) const {
     return result;
 }
 
-QMap<QString, QString> UdevBackend::parseMountInfo(const QByteArray &text) {
+QMap<QString, QString> UdevBackend::parseMountInfo(const QByteArray &text)
+{
     // "36 35 98:0 /mnt1 /mnt/parent rw,noatime master:1 - ext3 /dev/root rw,errors=continue"
     QMap<QString, QString> result;
     for (const QByteArray &line : text.split('\n')) {
@@ -225,7 +240,8 @@ QMap<QString, QString> UdevBackend::parseMountInfo(const QByteArray &text) {
     return result;
 }
 
-QString UdevBackend::decodeUdevString(const QByteArray &encoded) {
+QString UdevBackend::decodeUdevString(const QByteArray &encoded)
+{
     QByteArray out;
     for (int i = 0; i < encoded.size(); ++i) {
         if (encoded.at(i) == '\\' && i + 3 < encoded.size() && encoded.at(i + 1) == 'x') {
@@ -242,7 +258,8 @@ QString UdevBackend::decodeUdevString(const QByteArray &encoded) {
     return QString::fromUtf8(out);
 }
 
-QString UdevBackend::pathElement(const QString &text) {
+QString UdevBackend::pathElement(const QString &text)
+{
     QString out = text;
     for (QChar &c : out)
         if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_'))

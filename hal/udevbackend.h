@@ -13,7 +13,8 @@ class QSocketNotifier;
 // Devices of the running machine from libudev: USB devices with their vendor and product ids,
 // and volumes (optical discs with a medium, and block devices holding a file system). Hot-plug
 // follows a udev monitor; mount state is read afresh from the mount table at each query.
-class UdevBackend : public HalBackend {
+class UdevBackend : public HalBackend
+{
     Q_OBJECT
 public:
     explicit UdevBackend(QObject *parent = nullptr);

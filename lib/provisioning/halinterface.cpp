@@ -10,7 +10,8 @@ const char *const HalInterface::managerPath = "/org/freedesktop/Hal/Manager";
 const char *const HalInterface::managerInterface = "org.freedesktop.Hal.Manager";
 const char *const HalInterface::deviceInterface = "org.freedesktop.Hal.Device";
 
-QDBusMessage HalInterface::callManager(const QString &method, const QVariantList &arguments) {
+QDBusMessage HalInterface::callManager(const QString &method, const QVariantList &arguments)
+{
     QDBusMessage call =
         QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(managerPath),
                                        QLatin1String(managerInterface), method);
@@ -18,7 +19,8 @@ QDBusMessage HalInterface::callManager(const QString &method, const QVariantList
     return QDBusConnection::systemBus().call(call);
 }
 
-QDBusMessage HalInterface::getProperty(const QString &udi, const QString &key) {
+QDBusMessage HalInterface::getProperty(const QString &udi, const QString &key)
+{
     // An identifier that is no object path would make Qt refuse to build the call with a
     // warning; answer it as HAL answers an unknown device.
     static const QRegularExpression objectPath(QStringLiteral("^(/[A-Za-z0-9_]+)+$|^/$"));

@@ -7,7 +7,8 @@
 
 // The library's way to HAL on the system bus. Calls are plain messages on the process's system
 // bus connection: nothing is bound to the bus before the first call, and any thread may call.
-class HalInterface {
+class HalInterface
+{
 public:
     static const char *const service;
     static const char *const managerPath;

@@ -14,7 +14,8 @@
 
 MediaManager::MediaManager(QThread *parent)
     : QObject(parent), m_mountProcess(new QProcess), m_unmountProcess(new QProcess),
-      m_ejectProcess(new QProcess) {
+      m_ejectProcess(new QProcess)
+{
     if (parent) {
         m_mountProcess->moveToThread(parent);
         m_unmountProcess->moveToThread(parent);
@@ -27,24 +28,28 @@ MediaManager::MediaManager(QThread *parent)
                 QStringLiteral("DeviceRemoved"), this, SLOT(deviceRemoved(QString)));
 }
 
-MediaManager::~MediaManager() {
+MediaManager::~MediaManager()
+{
     qDebug() << "~MediaManager()";
     delete m_mountProcess;
     delete m_unmountProcess;
     delete m_ejectProcess;
 }
 
-QString MediaManager::getInstallMountPoint() {
+QString MediaManager::getInstallMountPoint()
+{
     return Korvix::systemPath(QStringLiteral("/tmp/korvix_mnt"));
 }
 
-int MediaManager::getVolumesCount() {
+int MediaManager::getVolumesCount()
+{
     const QDBusReply<QStringList> reply = HalInterface::callManager(
         QStringLiteral("FindDeviceByCapability"), {QStringLiteral("volume.disc")});
     return reply.isValid() ? reply.value().size() : 0;
 }
 
-QList<Volume> MediaManager::getVolumesList() {
+QList<Volume> MediaManager::getVolumesList()
+{
     m_volumes.clear();
     const QDBusReply<QStringList> udis = HalInterface::callManager(
         QStringLiteral("FindDeviceByCapability"), {QStringLiteral("volume.disc")});
@@ -62,7 +67,8 @@ QList<Volume> MediaManager::getVolumesList() {
     return m_volumes;
 }
 
-QString MediaManager::getVolumeMountPoint(const QString &udi) {
+QString MediaManager::getVolumeMountPoint(const QString &udi)
+{
     const QDBusReply<QString> reply =
         HalInterface::getProperty(udi, QStringLiteral("volume.mount_point"));
     if (reply.isValid()) {
@@ -75,7 +81,8 @@ QString MediaManager::getVolumeMountPoint(const QString &udi) {
     return QString();
 }
 
-bool MediaManager::getVolumeIsMounted(const QString &udi) {
+bool MediaManager::getVolumeIsMounted(const QString &udi)
+{
     const QDBusReply<bool> reply =
         HalInterface::getProperty(udi, QStringLiteral("volume.is_mounted"));
     if (reply.isValid()) {
@@ -88,7 +95,8 @@ bool MediaManager::getVolumeIsMounted(const QString &udi) {
     return false;
 }
 
-int MediaManager::mountVolume(const QString &udi, const QString &mountPoint) {
+int MediaManager::mountVolume(const QString &udi, const QString &mountPoint)
+{
     if (mountPoint.isEmpty()) {
         qDebug() << "MediaManager::mountVolume(): empty mount point, aborting (returning -1)!";
         return -1;
@@ -119,7 +127,8 @@ int MediaManager::mountVolume(const QString &udi, const QString &mountPoint) {
     return m_mountProcess->exitCode();
 }
 
-int MediaManager::unmountVolume(const QString &mountPoint, bool lazy) {
+int MediaManager::unmountVolume(const QString &mountPoint, bool lazy)
+{
     if (mountPoint.isEmpty()) {
         qDebug() << "MediaManager::unmountVolume(): empty mount point, aborting (returning -1)!";
         return -1;
@@ -137,7 +146,8 @@ int MediaManager::unmountVolume(const QString &mountPoint, bool lazy) {
     return m_unmountProcess->exitCode();
 }
 
-bool MediaManager::ejectVolume(const QString &udi) {
+bool MediaManager::ejectVolume(const QString &udi)
+{
     // An unmounted volume has no mount point; the unmount then ends at once with -1.
     unmountVolume(getVolumeMountPoint(udi), false);
 
@@ -155,7 +165,8 @@ bool MediaManager::ejectVolume(const QString &udi) {
     return m_ejectProcess->exitCode() == 0;
 }
 
-void MediaManager::deviceAdded(const QString &udi) {
+void MediaManager::deviceAdded(const QString &udi)
+{
     const QDBusReply<bool> isDisc =
         HalInterface::getProperty(udi, QStringLiteral("volume.is_disc"));
     if (!isDisc.isValid() || !isDisc.value())
@@ -172,7 +183,8 @@ void MediaManager::deviceAdded(const QString &udi) {
     }
 }
 
-void MediaManager::deviceRemoved(const QString &udi) {
+void MediaManager::deviceRemoved(const QString &udi)
+{
     qDebug() << "Volume removed:" << udi;
     emit volumeRemoved(udi);
     emit volumeRemoved();

@@ -12,7 +12,8 @@ class QThread;
 
 // Optical discs through HAL: lists disc volumes, follows them coming and going, and mounts,
 // unmounts and ejects them with the system's mount, umount and eject.
-class MediaManager : public QObject {
+class MediaManager : public QObject
+{
     Q_OBJECT
 public:
     explicit MediaManager(QThread *parent);

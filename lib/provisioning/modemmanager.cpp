@@ -10,7 +10,8 @@
 
 namespace {
 ModemManager::Modem modem(const char *name, const char *driver, const char *version,
-                          std::initializer_list<std::pair<int, int>> ids) {
+                          std::initializer_list<std::pair<int, int>> ids)
+{
     ModemManager::Modem m{QLatin1String(name), QLatin1String(driver), QLatin1String(version), {}};
     for (const auto &id : ids)
         m.ids.insert(id.first, id.second);
@@ -19,7 +20,8 @@ ModemManager::Modem modem(const char *name, const char *driver, const char *vers
 } // namespace
 
 ModemManager::ModemManager()
-    : m_modemFound(false), m_vendorID(0), m_productID(0), m_timer(new QTimer(this)) {
+    : m_modemFound(false), m_vendorID(0), m_productID(0), m_timer(new QTimer(this))
+{
     // The order is the search order.
     m_modems << modem("Sagem F@st 800 E4", "ueagle-atm", "1.4",
                       {{0x1110, 0x9041}, {0x1110, 0x9042}})
@@ -58,14 +60,16 @@ ModemManager::ModemManager()
 
 ModemManager::~ModemManager() = default;
 
-void ModemManager::connectToDBus() {
+void ModemManager::connectToDBus()
+{
     qDebug() << "Connecting to DBus...";
     QDBusConnection::systemBus().connect(
         QString(), QString(), QLatin1String(HalInterface::managerInterface),
         QStringLiteral("DeviceAdded"), this, SLOT(deviceAdded(QString)));
 }
 
-void ModemManager::deviceAdded(const QString &udi) {
+void ModemManager::deviceAdded(const QString &udi)
+{
     qDebug() << "New device:" << udi;
     const QDBusReply<int> productId =
         HalInterface::getProperty(udi, QStringLiteral("usb_device.product_id"));
@@ -84,7 +88,8 @@ void ModemManager::deviceAdded(const QString &udi) {
     m_timer->start(5000);
 }
 
-void ModemManager::verifyDevice() {
+void ModemManager::verifyDevice()
+{
     qDebug() << "ModemManager::verifyDevice()";
     m_modemFound = false;
 
@@ -108,30 +113,37 @@ void ModemManager::verifyDevice() {
     }
 }
 
-bool ModemManager::getIsModemFound() {
+bool ModemManager::getIsModemFound()
+{
     return m_modemFound;
 }
 
-int ModemManager::getVendorID() {
+int ModemManager::getVendorID()
+{
     return m_vendorID;
 }
 
-int ModemManager::getProductID() {
+int ModemManager::getProductID()
+{
     return m_productID;
 }
 
-QString ModemManager::getUDI() {
+QString ModemManager::getUDI()
+{
     return m_udi;
 }
 
-QString ModemManager::getModemName() {
+QString ModemManager::getModemName()
+{
     return m_modemName;
 }
 
-QString ModemManager::getDriverName() {
+QString ModemManager::getDriverName()
+{
     return m_driverName;
 }
 
-QString ModemManager::getDriverVersion() {
+QString ModemManager::getDriverVersion()
+{
     return m_driverVersion;
 }

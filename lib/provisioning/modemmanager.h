@@ -11,10 +11,12 @@ class QTimer;
 // Recognises a supported USB ADSL modem when HAL reports it plugged in: each USB device that
 // appears arms a 5-second settle timer, and only the last device of a burst is checked against
 // the table of supported modems.
-class ModemManager : public QObject {
+class ModemManager : public QObject
+{
     Q_OBJECT
 public:
-    struct Modem {
+    struct Modem
+    {
         QString name;
         QString driver;
         QString driverVersion;

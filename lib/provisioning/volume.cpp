@@ -4,16 +4,21 @@
 #include <utility>
 
 Volume::Volume(QString device, QString label, QString udi)
-    : m_device(std::move(device)), m_label(std::move(label)), m_udi(std::move(udi)) {}
+    : m_device(std::move(device)), m_label(std::move(label)), m_udi(std::move(udi))
+{
+}
 
-QString Volume::getDevice() const {
+QString Volume::getDevice() const
+{
     return m_device;
 }
 
-QString Volume::getLabel() const {
+QString Volume::getLabel() const
+{
     return m_label;
 }
 
-QString Volume::getUdi() const {
+QString Volume::getUdi() const
+{
     return m_udi;
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 // One disc volume as HAL reports it.
-class Volume {
+class Volume
+{
 public:
     Volume(QString device, QString label, QString udi);
 

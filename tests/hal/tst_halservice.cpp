@@ -15,13 +15,15 @@ const QString hal = QStringLiteral("org.freedesktop.Hal");
 const QString managerPath = QStringLiteral("/org/freedesktop/Hal/Manager");
 const QString managerInterface = QStringLiteral("org.freedesktop.Hal.Manager");
 
-QDBusMessage managerCall(const QString &method, const QVariantList &arguments = {}) {
+QDBusMessage managerCall(const QString &method, const QVariantList &arguments = {})
+{
     QDBusMessage call = QDBusMessage::createMethodCall(hal, managerPath, managerInterface, method);
     call.setArguments(arguments);
     return QDBusConnection::systemBus().call(call);
 }
 
-QDBusMessage getProperty(const QString &udi, const QString &key) {
+QDBusMessage getProperty(const QString &udi, const QString &key)
+{
     QDBusMessage call = QDBusMessage::createMethodCall(
         hal, udi, QStringLiteral("org.freedesktop.Hal.Device"), QStringLiteral("GetProperty"));
     call << key;
@@ -29,7 +31,8 @@ QDBusMessage getProperty(const QString &udi, const QString &key) {
 }
 } // namespace
 
-class TestHalService : public QObject {
+class TestHalService : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -46,7 +49,8 @@ private:
     QString m_stick;
 };
 
-void TestHalService::initTestCase() {
+void TestHalService::initTestCase()
+{
     m_bus.reset(new PrivateBus);
     QVERIFY2(m_bus->isValid(), qPrintable(m_bus->errorString()));
     QVERIFY2(m_bus->startSimulatedHal(), qPrintable(m_bus->errorString()));
@@ -63,7 +67,8 @@ void TestHalService::initTestCase() {
     QCOMPARE(m_modem, QStringLiteral("/org/freedesktop/Hal/devices/usb_device_1110_9041_noserial"));
 }
 
-void TestHalService::managerCalls() {
+void TestHalService::managerCalls()
+{
     const QStringList all{m_modem, m_disc, m_stick};
     QCOMPARE(QDBusReply<QStringList>(managerCall(QStringLiteral("GetAllDevices"))).value(), all);
     // Some callers pass an argument to GetAllDevices; it is ignored.
@@ -95,7 +100,8 @@ void TestHalService::managerCalls() {
     QCOMPARE(managerCall(QStringLiteral("Reboot")).type(), QDBusMessage::ErrorMessage);
 }
 
-void TestHalService::properties_data() {
+void TestHalService::properties_data()
+{
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("value"); // invalid: an error is expected
@@ -125,7 +131,8 @@ void TestHalService::properties_data() {
         << "block.device" << QVariant() << "org.freedesktop.Hal.NoSuchDevice";
 }
 
-void TestHalService::properties() {
+void TestHalService::properties()
+{
     QFETCH(QString, device);
     QFETCH(QString, key);
     QFETCH(QVariant, value);
@@ -149,7 +156,8 @@ void TestHalService::properties() {
     QCOMPARE(reply.arguments().value(0), value);
 }
 
-void TestHalService::signalsFollowPlugging() {
+void TestHalService::signalsFollowPlugging()
+{
     HalSignals hal;
     QVERIFY(hal.isConnected());
     QSignalSpy added(&hal, &HalSignals::deviceAdded);
@@ -168,7 +176,8 @@ void TestHalService::signalsFollowPlugging() {
     QCOMPARE(QDBusReply<bool>(managerCall(QStringLiteral("DeviceExists"), {udi})).value(), false);
 }
 
-void TestHalService::controlRefusesBadRequests() {
+void TestHalService::controlRefusesBadRequests()
+{
     QVERIFY(m_bus->plugUsbDevice(QStringLiteral("usb_device_1110_9041_noserial"), 1, 2).isEmpty());
     QVERIFY(m_bus->errorString().contains(QStringLiteral("exists already")));
     QVERIFY(m_bus->plugUsbDevice(QStringLiteral("usb device"), 1, 2).isEmpty());

@@ -24,7 +24,8 @@ const QString modemUdi =
 const QString discUdi =
     QStringLiteral("/org/freedesktop/Hal/devices/volume_label_Debian_4_0_r0_i386_Bin_1");
 
-QDBusMessage managerCall(const QString &method, const QVariantList &arguments = {}) {
+QDBusMessage managerCall(const QString &method, const QVariantList &arguments = {})
+{
     QDBusMessage call =
         QDBusMessage::createMethodCall(hal, QStringLiteral("/org/freedesktop/Hal/Manager"),
                                        QStringLiteral("org.freedesktop.Hal.Manager"), method);
@@ -32,7 +33,8 @@ QDBusMessage managerCall(const QString &method, const QVariantList &arguments = 
     return QDBusConnection::systemBus().call(call);
 }
 
-QVariant halProperty(const QString &udi, const QString &key) {
+QVariant halProperty(const QString &udi, const QString &key)
+{
     QDBusMessage call = QDBusMessage::createMethodCall(
         hal, udi, QStringLiteral("org.freedesktop.Hal.Device"), QStringLiteral("GetProperty"));
     call << key;
@@ -41,7 +43,8 @@ QVariant halProperty(const QString &udi, const QString &key) {
 }
 } // namespace
 
-class TestUdevBackend : public QObject {
+class TestUdevBackend : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -60,18 +63,21 @@ private:
     bool m_started = false;
 };
 
-void TestUdevBackend::initTestCase() {
+void TestUdevBackend::initTestCase()
+{
     m_bus.reset(new PrivateBus);
     QVERIFY2(m_bus->isValid(), qPrintable(m_bus->errorString()));
 }
 
-void TestUdevBackend::cleanupTestCase() {
+void TestUdevBackend::cleanupTestCase()
+{
     m_bus.reset();
     if (m_testbed)
         g_object_unref(m_testbed);
 }
 
-void TestUdevBackend::parseMountInfo_data() {
+void TestUdevBackend::parseMountInfo_data()
+{
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("mountPoint"); // empty: not in the table
@@ -100,14 +106,16 @@ void TestUdevBackend::parseMountInfo_data() {
         << "";
 }
 
-void TestUdevBackend::parseMountInfo() {
+void TestUdevBackend::parseMountInfo()
+{
     QFETCH(QByteArray, text);
     QFETCH(QString, source);
     QFETCH(QString, mountPoint);
     QCOMPARE(UdevBackend::parseMountInfo(text).value(source), mountPoint);
 }
 
-void TestUdevBackend::decodeUdevString() {
+void TestUdevBackend::decodeUdevString()
+{
     QCOMPARE(UdevBackend::decodeUdevString("Debian\\x204.0\\x20r0"),
              QStringLiteral("Debian 4.0 r0"));
     QCOMPARE(UdevBackend::decodeUdevString("\\xc3\\xa9t\\xc3\\xa9"),
@@ -117,7 +125,8 @@ void TestUdevBackend::decodeUdevString() {
              QStringLiteral("Debian_4_0_r0"));
 }
 
-bool TestUdevBackend::startUnderUmockdev(QString *why) {
+bool TestUdevBackend::startUnderUmockdev(QString *why)
+{
     if (m_started)
         return true;
     if (!m_testbed) {
@@ -161,7 +170,8 @@ bool TestUdevBackend::startUnderUmockdev(QString *why) {
     return true;
 }
 
-void TestUdevBackend::reportsRecordedDevices() {
+void TestUdevBackend::reportsRecordedDevices()
+{
     QString why;
     if (!startUnderUmockdev(&why)) {
         if (why.contains(QLatin1String("umockdev")))
@@ -189,7 +199,8 @@ void TestUdevBackend::reportsRecordedDevices() {
     QCOMPARE(halProperty(discUdi, QStringLiteral("volume.mount_point")), QVariant(QString()));
 }
 
-void TestUdevBackend::followsHotPlug() {
+void TestUdevBackend::followsHotPlug()
+{
     if (!m_started)
         QSKIP("korvix-hald is not running under umockdev");
     HalSignals signalsOnBus;
@@ -240,7 +251,8 @@ void TestUdevBackend::followsHotPlug() {
 // umockdev sends its events through the preload library of the sending process too, so the test
 // runs itself under the preload (inert until the testbed exists). If the library cannot be
 // loaded, the dynamic linker says so and goes on, and the umockdev cases skip.
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     const QByteArray preload = qgetenv("LD_PRELOAD");
     if (!preload.contains("libumockdev-preload")) {
         qputenv("LD_PRELOAD",

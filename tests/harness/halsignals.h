@@ -5,10 +5,12 @@
 #include <QObject>
 
 // HAL's DeviceAdded and DeviceRemoved on the system bus as Qt signals, for QSignalSpy.
-class HalSignals : public QObject {
+class HalSignals : public QObject
+{
     Q_OBJECT
 public:
-    HalSignals() {
+    HalSignals()
+    {
         QDBusConnection bus = QDBusConnection::systemBus();
         m_connected =
             bus.connect(QString(), QStringLiteral("/org/freedesktop/Hal/Manager"),

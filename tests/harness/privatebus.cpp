@@ -19,12 +19,14 @@ const QString controlPath = QStringLiteral("/com/korvix/HalSimulation");
 const QString controlInterface = QStringLiteral("com.korvix.HalSimulation");
 
 // Children that die with the test process, so a crashed test leaves no bus or HAL behind.
-class ChildProcess : public QProcess {
+class ChildProcess : public QProcess
+{
 protected:
     void setupChildProcess() override { prctl(PR_SET_PDEATHSIG, SIGTERM); }
 };
 
-void stop(QProcess *process) {
+void stop(QProcess *process)
+{
     if (!process || process->state() == QProcess::NotRunning)
         return;
     process->terminate();
@@ -37,7 +39,8 @@ void stop(QProcess *process) {
 int instances = 0;
 } // namespace
 
-PrivateBus::PrivateBus() : m_daemon(new ChildProcess) {
+PrivateBus::PrivateBus() : m_daemon(new ChildProcess)
+{
     if (++instances > 1) {
         m_error = QStringLiteral("only one PrivateBus per test process");
         return;
@@ -68,7 +71,8 @@ PrivateBus::PrivateBus() : m_daemon(new ChildProcess) {
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toLocal8Bit());
 }
 
-PrivateBus::~PrivateBus() {
+PrivateBus::~PrivateBus()
+{
     stopService();
     stop(m_daemon.data());
     if (isValid()) {
@@ -80,26 +84,31 @@ PrivateBus::~PrivateBus() {
     --instances;
 }
 
-bool PrivateBus::isValid() const {
+bool PrivateBus::isValid() const
+{
     return !m_address.isEmpty();
 }
 
-QString PrivateBus::errorString() const {
+QString PrivateBus::errorString() const
+{
     return m_error;
 }
 
-QString PrivateBus::address() const {
+QString PrivateBus::address() const
+{
     return m_address;
 }
 
-bool PrivateBus::startSimulatedHal(int timeoutMs) {
+bool PrivateBus::startSimulatedHal(int timeoutMs)
+{
     return startService(QStringLiteral(KORVIX_BUILD_BIN "/korvix-hald-sim"), {}, halService,
                         QProcessEnvironment::systemEnvironment(), timeoutMs);
 }
 
 bool PrivateBus::startService(const QString &program, const QStringList &arguments,
                               const QString &serviceName, const QProcessEnvironment &environment,
-                              int timeoutMs) {
+                              int timeoutMs)
+{
     if (!isValid())
         return false;
     stopService();
@@ -140,15 +149,18 @@ bool PrivateBus::startService(const QString &program, const QStringList &argumen
     return false;
 }
 
-void PrivateBus::stopService() {
+void PrivateBus::stopService()
+{
     stop(m_service.data());
 }
 
-QByteArray PrivateBus::serviceOutput() const {
+QByteArray PrivateBus::serviceOutput() const
+{
     return m_service ? m_service->readAll() : QByteArray();
 }
 
-QVariant PrivateBus::control(const QString &method, const QVariantList &arguments) {
+QVariant PrivateBus::control(const QString &method, const QVariantList &arguments)
+{
     QDBusMessage call =
         QDBusMessage::createMethodCall(halService, controlPath, controlInterface, method);
     call.setArguments(arguments);
@@ -160,29 +172,34 @@ QVariant PrivateBus::control(const QString &method, const QVariantList &argument
     return reply.arguments().isEmpty() ? QVariant(true) : reply.arguments().first();
 }
 
-QString PrivateBus::plugUsbDevice(const QString &udi, int vendorId, int productId) {
+QString PrivateBus::plugUsbDevice(const QString &udi, int vendorId, int productId)
+{
     return control(QStringLiteral("AddUsbDevice"), {udi, vendorId, productId}).toString();
 }
 
-QString PrivateBus::insertDisc(const QString &udi, const QString &blockDevice,
-                               const QString &label) {
+QString PrivateBus::insertDisc(const QString &udi, const QString &blockDevice, const QString &label)
+{
     return control(QStringLiteral("AddDisc"), {udi, blockDevice, label}).toString();
 }
 
-QString PrivateBus::addDevice(const QString &udi, const QVariantMap &properties) {
+QString PrivateBus::addDevice(const QString &udi, const QVariantMap &properties)
+{
     return control(QStringLiteral("AddDevice"), {udi, properties}).toString();
 }
 
-bool PrivateBus::setProperty(const QString &udi, const QString &key, const QVariant &value) {
+bool PrivateBus::setProperty(const QString &udi, const QString &key, const QVariant &value)
+{
     return control(QStringLiteral("SetProperty"),
                    {udi, key, QVariant::fromValue(QDBusVariant(value))})
         .isValid();
 }
 
-bool PrivateBus::removeProperty(const QString &udi, const QString &key) {
+bool PrivateBus::removeProperty(const QString &udi, const QString &key)
+{
     return control(QStringLiteral("RemoveProperty"), {udi, key}).isValid();
 }
 
-bool PrivateBus::unplug(const QString &udi) {
+bool PrivateBus::unplug(const QString &udi)
+{
     return control(QStringLiteral("RemoveDevice"), {udi}).isValid();
 }

@@ -15,7 +15,8 @@ class QProcess;
 // make one PrivateBus before anything in the test process touches the system bus (initTestCase)
 // and keep it for the whole test executable. Its children die with the test process even when
 // it crashes; the destructor stops them in an orderly way.
-class PrivateBus {
+class PrivateBus
+{
 public:
     // Starts the bus and exports DBUS_SYSTEM_BUS_ADDRESS for the process and its children.
     PrivateBus();

@@ -7,7 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestMediaManager : public QObject {
+class TestMediaManager : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -35,18 +36,21 @@ private:
     QStringList m_plugged;
 };
 
-void TestMediaManager::initTestCase() {
+void TestMediaManager::initTestCase()
+{
     m_bus.reset(new PrivateBus);
     QVERIFY2(m_bus->isValid(), qPrintable(m_bus->errorString()));
     QVERIFY2(m_bus->startSimulatedHal(), qPrintable(m_bus->errorString()));
 }
 
-void TestMediaManager::init() {
+void TestMediaManager::init()
+{
     m_root.reset(new SysRoot);
     m_fakes.reset(new FakeCommands(*m_root));
 }
 
-void TestMediaManager::cleanup() {
+void TestMediaManager::cleanup()
+{
     for (const QString &udi : qAsConst(m_plugged))
         m_bus->unplug(udi);
     m_plugged.clear();
@@ -55,7 +59,8 @@ void TestMediaManager::cleanup() {
 }
 
 QString TestMediaManager::insertDisc(const QString &udi, const QString &device,
-                                     const QString &label, const QString &mountPoint) {
+                                     const QString &label, const QString &mountPoint)
+{
     const QString full = m_bus->insertDisc(udi, device, label);
     if (full.isEmpty())
         return full;
@@ -67,7 +72,8 @@ QString TestMediaManager::insertDisc(const QString &udi, const QString &device,
     return full;
 }
 
-QString TestMediaManager::add(const QString &udi, const QVariantMap &properties) {
+QString TestMediaManager::add(const QString &udi, const QVariantMap &properties)
+{
     const QString full = m_bus->addDevice(udi, properties);
     if (!full.isEmpty())
         m_plugged << full;
@@ -86,7 +92,8 @@ const QVariantMap modem{
     {QStringLiteral("usb_device.product_id"), 0x9041}};
 } // namespace
 
-void TestMediaManager::listsDiscVolumes() {
+void TestMediaManager::listsDiscVolumes()
+{
     const QString first =
         insertDisc(QStringLiteral("volume_label_Debian_1"), QStringLiteral("/dev/sr0"),
                    QStringLiteral("Debian 4.0 r0 i386 Bin-1"));
@@ -114,7 +121,8 @@ void TestMediaManager::listsDiscVolumes() {
     }
 }
 
-void TestMediaManager::followsHotPlug() {
+void TestMediaManager::followsHotPlug()
+{
     MediaManager media(nullptr);
     QSignalSpy added(&media, SIGNAL(volumeAdded(QString, QString, QString)));
     QSignalSpy addedPlain(&media, SIGNAL(volumeAdded()));
@@ -143,7 +151,8 @@ void TestMediaManager::followsHotPlug() {
     QCOMPARE(removedPlain.count(), 3);
 }
 
-void TestMediaManager::volumeQueries_data() {
+void TestMediaManager::volumeQueries_data()
+{
     QTest::addColumn<QString>("mountPoint"); // as HAL has it; "-": the volume does not exist
     QTest::addColumn<bool>("mounted");
 
@@ -152,7 +161,8 @@ void TestMediaManager::volumeQueries_data() {
     QTest::newRow("no such volume") << "-" << false;
 }
 
-void TestMediaManager::volumeQueries() {
+void TestMediaManager::volumeQueries()
+{
     QFETCH(QString, mountPoint);
     QFETCH(bool, mounted);
     QString udi = QStringLiteral("/org/freedesktop/Hal/devices/volume_absent");
@@ -167,7 +177,8 @@ void TestMediaManager::volumeQueries() {
     QCOMPARE(media.getVolumeIsMounted(udi), mounted);
 }
 
-void TestMediaManager::mountVolume_data() {
+void TestMediaManager::mountVolume_data()
+{
     QTest::addColumn<QString>("volume");     // "disc", or a device that does not exist
     QTest::addColumn<QString>("mountPoint"); // system path inside the root; "" stays empty
     QTest::addColumn<int>("mountExit");
@@ -188,7 +199,8 @@ void TestMediaManager::mountVolume_data() {
                                      << "/etc/hosts/mnt" << 0 << -3 << false;
 }
 
-void TestMediaManager::mountVolume() {
+void TestMediaManager::mountVolume()
+{
     QFETCH(QString, volume);
     QFETCH(QString, mountPoint);
     QFETCH(int, mountExit);
@@ -216,7 +228,8 @@ void TestMediaManager::mountVolume() {
     }
 }
 
-void TestMediaManager::unmountVolume_data() {
+void TestMediaManager::unmountVolume_data()
+{
     QTest::addColumn<QString>("mountPoint");
     QTest::addColumn<bool>("lazy");
     QTest::addColumn<int>("umountExit");
@@ -230,7 +243,8 @@ void TestMediaManager::unmountVolume_data() {
                                  << "umount /tmp/korvix_mnt";
 }
 
-void TestMediaManager::unmountVolume() {
+void TestMediaManager::unmountVolume()
+{
     QFETCH(QString, mountPoint);
     QFETCH(bool, lazy);
     QFETCH(int, umountExit);
@@ -243,7 +257,8 @@ void TestMediaManager::unmountVolume() {
     QCOMPARE(m_fakes->callLines(), call.isEmpty() ? QStringList() : QStringList{call});
 }
 
-void TestMediaManager::ejectVolume_data() {
+void TestMediaManager::ejectVolume_data()
+{
     QTest::addColumn<QString>("mountPoint"); // "-": HAL does not know the volume
     QTest::addColumn<int>("ejectExit");
     QTest::addColumn<bool>("result");
@@ -256,7 +271,8 @@ void TestMediaManager::ejectVolume_data() {
     QTest::newRow("volume gone") << "-" << 0 << true << QStringList{"eject"};
 }
 
-void TestMediaManager::ejectVolume() {
+void TestMediaManager::ejectVolume()
+{
     QFETCH(QString, mountPoint);
     QFETCH(int, ejectExit);
     QFETCH(bool, result);

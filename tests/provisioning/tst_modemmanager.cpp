@@ -6,7 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestModemManager : public QObject {
+class TestModemManager : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -25,26 +26,30 @@ private:
     QStringList m_plugged;
 };
 
-void TestModemManager::initTestCase() {
+void TestModemManager::initTestCase()
+{
     m_bus.reset(new PrivateBus);
     QVERIFY2(m_bus->isValid(), qPrintable(m_bus->errorString()));
     QVERIFY2(m_bus->startSimulatedHal(), qPrintable(m_bus->errorString()));
 }
 
-void TestModemManager::cleanup() {
+void TestModemManager::cleanup()
+{
     for (const QString &udi : qAsConst(m_plugged))
         m_bus->unplug(udi);
     m_plugged.clear();
 }
 
-QString TestModemManager::plug(const QString &udi, int vendor, int product) {
+QString TestModemManager::plug(const QString &udi, int vendor, int product)
+{
     const QString full = m_bus->plugUsbDevice(udi, vendor, product);
     if (!full.isEmpty())
         m_plugged.append(full);
     return full;
 }
 
-void TestModemManager::emptyBeforeVerification() {
+void TestModemManager::emptyBeforeVerification()
+{
     ModemManager manager;
     QCOMPARE(manager.getIsModemFound(), false);
     QCOMPARE(manager.getVendorID(), 0);
@@ -55,7 +60,8 @@ void TestModemManager::emptyBeforeVerification() {
     QCOMPARE(manager.getUDI(), QString());
 }
 
-void TestModemManager::matchesTable_data() {
+void TestModemManager::matchesTable_data()
+{
     QTest::addColumn<int>("vendor");
     QTest::addColumn<int>("product");
     QTest::addColumn<QString>("name"); // empty: no match
@@ -93,7 +99,8 @@ void TestModemManager::matchesTable_data() {
 }
 
 // The match itself, through the real HAL calls, without waiting for the settle timer.
-void TestModemManager::matchesTable() {
+void TestModemManager::matchesTable()
+{
     QFETCH(int, vendor);
     QFETCH(int, product);
     QFETCH(QString, name);
@@ -121,7 +128,8 @@ void TestModemManager::matchesTable() {
     QCOMPARE(manager.getDriverVersion(), version);
 }
 
-void TestModemManager::deviceWithoutUsbIdsChangesNothing() {
+void TestModemManager::deviceWithoutUsbIdsChangesNothing()
+{
     const QString modem = plug(QStringLiteral("usb_device_1110_9041_a"), 0x1110, 0x9041);
     const QString disc = m_bus->insertDisc(QStringLiteral("volume_label_disc"),
                                            QStringLiteral("/dev/sr0"), QStringLiteral("disc"));
@@ -143,7 +151,8 @@ void TestModemManager::deviceWithoutUsbIdsChangesNothing() {
 
 // A modem appears as several devices at once: only the last USB device is checked, 5 seconds
 // after it appeared; devices without USB ids in between neither replace it nor restart the wait.
-void TestModemManager::verifiesLastOfBurstAfterSettling() {
+void TestModemManager::verifiesLastOfBurstAfterSettling()
+{
     ModemManager manager;
     manager.connectToDBus();
     QSignalSpy found(&manager, &ModemManager::foundModem);
@@ -172,7 +181,8 @@ void TestModemManager::verifiesLastOfBurstAfterSettling() {
     QCOMPARE(manager.getDriverVersion(), QStringLiteral("1.4"));
 }
 
-void TestModemManager::deviceGoneBeforeSettlingIsNotReported() {
+void TestModemManager::deviceGoneBeforeSettlingIsNotReported()
+{
     ModemManager manager;
     manager.connectToDBus();
     QSignalSpy found(&manager, &ModemManager::foundModem);
