@@ -22,3 +22,8 @@
 #include "rpm.h"
 #include "zypper.h"
 #include "zypperrepo.h"
+
+#include "halinterface.h"
+#include "mediamanager.h"
+#include "modemmanager.h"
+#include "volume.h"
