@@ -67,11 +67,6 @@ int readNumber()
     return consoleReadLine().toInt(); // text counts as 0
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Korvix_Cmd", text);
-}
-
 } // namespace
 
 Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)

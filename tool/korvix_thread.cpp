@@ -21,8 +21,6 @@
 
 namespace {
 
-const char *const discMountPoint = "/tmp/korvix_mnt";
-
 Compiler::ModemDriver driverRecord(const QString &name, const QString &version,
                                    const QString &compiledName, const QString &makeArgs,
                                    const QString &installArgs, bool noAmd64Build)
@@ -430,6 +428,12 @@ void Korvix_Thread::volumeSelected(int index)
     if (index == -1) {
         qDebug() << "Korvix_Thread::volumeSelected(): index == -1, skipping.";
         emit discMounted();
+    } else if (m_mediaManager) {
+        // The front end numbered the volumes from a list it fetched just now; ours may be older
+        // (the change signals wait for the front end's event loop), so the index is read against
+        // a fresh one.
+        m_volumes = m_mediaManager->getVolumesList();
+        m_lastVolumeCount = m_volumes.size();
     }
     if (index < 0 || index > m_volumes.size() - 1) {
         qDebug() << "Korvix_Thread::volumeSelected(): index > volumes.count() - 1 || index < 0. "
@@ -443,7 +447,7 @@ void Korvix_Thread::volumeSelected(int index)
         m_mountPoint = m_mediaManager->getVolumeMountPoint(udi);
     } else {
         qDebug() << "Korvix_Thread::volumeSelected(): volume is NOT mounted.";
-        const QString mountPoint = QString::fromLatin1(discMountPoint);
+        const QString mountPoint = MediaManager::getInstallMountPoint();
         if (m_mediaManager->mountVolume(udi, mountPoint) == 0)
             qDebug() << "Korvix_Thread::volumeSelected(): volume mounted in" << mountPoint;
         else

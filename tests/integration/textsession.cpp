@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QRegularExpression>
 
 TextSession::TextSession(const QString &program, const QStringList &arguments,
@@ -19,6 +20,11 @@ TextSession::TextSession(const QString &program, const QStringList &arguments,
 
 TextSession::~TextSession()
 {
+    if (qEnvironmentVariableIsSet("KORVIX_TEST_TRANSCRIPT")) {
+        QFile f(qEnvironmentVariable("KORVIX_TEST_TRANSCRIPT"));
+        f.open(QIODevice::WriteOnly);
+        f.write(m_output + "\n----- stderr -----\n" + m_errors);
+    }
     kill();
 }
 

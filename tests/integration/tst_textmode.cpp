@@ -143,6 +143,8 @@ void TestTextMode::layOutSystem(const QString &machine)
     m_root->write(QStringLiteral("/etc/lsb-release"),
                   "DISTRIB_ID=Ubuntu\nDISTRIB_RELEASE=7.10\nDISTRIB_CODENAME=gutsy\n");
     m_root->write(QStringLiteral("/etc/resolv.conf"), "search home\nnameserver 192.168.1.1\n");
+    m_root->mkdir(QStringLiteral("/tmp"));
+    QFile::setPermissions(m_root->path(QStringLiteral("/tmp")), QFileDevice::Permissions(0x7777));
     m_root->write(QStringLiteral("/var/lib/dpkg/lock"), QByteArray(), 0640);
     m_root->mkdir(QStringLiteral("/etc/ppp/peers"));
     m_root->write(QStringLiteral("/etc/ppp/options"), "lock\n");
@@ -296,7 +298,7 @@ void TestTextMode::sagemOnOldKernelBuildsTheDriver()
     for (const char *text : {"# Sagem F@st 800 E4", "#   Kernel: 2.6.22-14-generic", "#   Compiling driver...",
                              "#   Installing driver", "# Creating scripts...", "# Setting OpenDSN as the default DNS servers...",
                              "# Running the Korvix Daemon..."})
-        QVERIFY2(out.contains(text), text);
+        QVERIFY2(out.contains(text), (QByteArray(text) + " in:\n" + out.right(1500)).constData());
     QVERIFY(!out.contains("failed"));
     QVERIFY(!out.contains("Could not write"));
 
@@ -404,7 +406,7 @@ void TestTextMode::missingPackagesComeFromTheDisc()
 {
     layOutSystem(QStringLiteral("i686"));
     m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
-    m_fakes->setAnswer(QStringLiteral("apt-cache"), "W: Unable to locate package build-essential\n");
+    m_fakes->setScript(QStringLiteral("apt-cache"), "echo 'W: Unable to locate package build-essential' >&2\n");
     QScopedPointer<TextSession> session(startTool());
     answerDialogue(*session);
     QVERIFY(plugModem(*session, 0x1110, 0x9041));
