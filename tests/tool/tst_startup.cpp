@@ -36,6 +36,8 @@ Run run(const SysRoot &root, const QStringList &args, bool unprivileged = false,
                           args);
     else
         process.start(program, args);
+    // Nobody answers: a dialogue that starts ends at once for want of input.
+    process.closeWriteChannel();
     Run result;
     if (!process.waitForFinished(30000))
         return result;
