@@ -42,6 +42,20 @@ bool runTool(const QString &program, const QStringList &args, const QString &wor
     return process.waitForFinished(30000) && process.exitCode() == 0;
 }
 
+// Each expected call, by its beginning, appears after the one before it.
+void verifyOrder(const QStringList &calls, const QStringList &expected)
+{
+    int at = -1;
+    for (const QString &call : expected) {
+        int found = -1;
+        for (int i = at + 1; i < calls.size() && found < 0; ++i)
+            if (calls.at(i).startsWith(call))
+                found = i;
+        QVERIFY2(found > at, qPrintable(call + QStringLiteral(" in ") + calls.join(QStringLiteral(" | "))));
+        at = found;
+    }
+}
+
 } // namespace
 
 class TestTextMode : public QObject
@@ -62,6 +76,8 @@ private:
     void layOutSystem(const QString &machine);
     void layOutInstall();
     TextSession *startTool();
+    // Starts the tool, answers the dialogue and plugs the modem in.
+    TextSession *configure(int vendor, int product);
     void answerDialogue(TextSession &session, const QByteArray &login = "jan.kowalski@neostrada.pl");
     bool plugModem(TextSession &session, int vendor, int product);
 
@@ -165,6 +181,15 @@ TextSession *TestTextMode::startTool()
     QProcessEnvironment env = m_root->environment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     return new TextSession(m_install->path() + QStringLiteral("/korvix"), {QStringLiteral("-c")}, env);
+}
+
+TextSession *TestTextMode::configure(int vendor, int product)
+{
+    TextSession *session = startTool();
+    answerDialogue(*session);
+    if (!QTest::currentTestFailed() && !plugModem(*session, vendor, product))
+        QTest::qFail("the tool did not take the modem", __FILE__, __LINE__);
+    return session;
 }
 
 void TestTextMode::answerDialogue(TextSession &session, const QByteArray &login)
@@ -288,9 +313,9 @@ void TestTextMode::dialogue()
 void TestTextMode::sagemOnOldKernelBuildsTheDriver()
 {
     layOutSystem(QStringLiteral("i686"));
-    QScopedPointer<TextSession> session(startTool());
-    answerDialogue(*session);
-    QVERIFY(plugModem(*session, 0x1110, 0x9041));
+    QScopedPointer<TextSession> session(configure(0x1110, 0x9041));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(session->waitForExit());
     QVERIFY2(!session->crashed() && session->exitCode() == 0, session->errors().right(2000).constData());
 
@@ -342,30 +367,19 @@ void TestTextMode::sagemOnOldKernelBuildsTheDriver()
     QVERIFY(settings.value(QStringLiteral("udi")).toString().startsWith(QLatin1String("/org/freedesktop/Hal/devices/")));
 
     // The commands, in the order a configuration runs them.
-    const QStringList calls = m_fakes->callLines();
-    const QStringList order = {QStringLiteral("dpkg"), QStringLiteral("modprobe -r -f ueagle-atm"),
-                               QStringLiteral("modprobe ueagle-atm"), QStringLiteral("/etc/init.d/dbus restart"),
-                               QStringLiteral("/etc/init.d/korvixd start")};
-    int at = -1;
-    for (const QString &expected : order) {
-        int found = -1;
-        for (int i = at + 1; i < calls.size(); ++i)
-            if (calls.at(i).startsWith(expected)) {
-                found = i;
-                break;
-            }
-        QVERIFY2(found > at, qPrintable(expected + QStringLiteral(" in ") + calls.join(QStringLiteral(" | "))));
-        at = found;
-    }
+    verifyOrder(m_fakes->callLines(),
+                {QStringLiteral("dpkg"), QStringLiteral("modprobe -r -f ueagle-atm"),
+                 QStringLiteral("modprobe ueagle-atm"), QStringLiteral("/etc/init.d/dbus restart"),
+                 QStringLiteral("/etc/init.d/korvixd start")});
     QVERIFY(m_fakes->callsOf(QStringLiteral("apt-get")).isEmpty());
 }
 
 void TestTextMode::sagemOnAmd64Stops()
 {
     layOutSystem(QStringLiteral("x86_64"));
-    QScopedPointer<TextSession> session(startTool());
-    answerDialogue(*session);
-    QVERIFY(plugModem(*session, 0x1110, 0x9041));
+    QScopedPointer<TextSession> session(configure(0x1110, 0x9041));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(session->waitForExit());
     QVERIFY(!session->crashed());
     QCOMPARE(session->exitCode(), 156);
@@ -383,9 +397,9 @@ void TestTextMode::speedtouchBuildsNothing()
 {
     layOutSystem(QStringLiteral("i686"));
     m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
-    QScopedPointer<TextSession> session(startTool());
-    answerDialogue(*session);
-    QVERIFY(plugModem(*session, 0x06b9, 0x4061));
+    QScopedPointer<TextSession> session(configure(0x06b9, 0x4061));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(session->waitForExit());
     QVERIFY(!session->crashed());
     QCOMPARE(session->exitCode(), 0);
@@ -407,9 +421,9 @@ void TestTextMode::missingPackagesComeFromTheDisc()
     layOutSystem(QStringLiteral("i686"));
     m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
     m_fakes->setScript(QStringLiteral("apt-cache"), "echo 'W: Unable to locate package build-essential' >&2\n");
-    QScopedPointer<TextSession> session(startTool());
-    answerDialogue(*session);
-    QVERIFY(plugModem(*session, 0x1110, 0x9041));
+    QScopedPointer<TextSession> session(configure(0x1110, 0x9041));
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(session->waitFor("No volumes available."));
     QVERIFY(session->waitFor("Please insert a disc into drive and press Enter to refresh the list"));
@@ -432,6 +446,11 @@ void TestTextMode::missingPackagesComeFromTheDisc()
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-cdrom")))
         cdromAdded = cdromAdded || (call.contains(QStringLiteral("add")) && call.contains(mountPoint));
     QVERIFY2(cdromAdded, qPrintable(calls.join(QLatin1Char('|'))));
+    verifyOrder(calls, {QStringLiteral("dpkg -l"), QStringLiteral("mount /dev/sr0"),
+                        QStringLiteral("apt-cache showpkg build-essential"), QStringLiteral("apt-cdrom"),
+                        QStringLiteral("apt-get install"), QStringLiteral("modprobe -r -f ueagle-atm"),
+                        QStringLiteral("modprobe ueagle-atm"), QStringLiteral("/etc/init.d/dbus restart"),
+                        QStringLiteral("/etc/init.d/korvixd start")});
     bool installed = false;
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-get")))
         installed = installed || call.contains(QStringLiteral("build-essential"));
