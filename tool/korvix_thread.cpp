@@ -392,16 +392,17 @@ void Korvix_Thread::waitForDisc()
     emit setVolumesList(m_volumes);
     emit waitingForDisc();
 
-    const auto added = connect(m_mediaManager, QOverload<>::of(&MediaManager::volumeAdded), this,
-                               &Korvix_Thread::volumesListChanged, Qt::DirectConnection);
-    const auto removed = connect(m_mediaManager, QOverload<>::of(&MediaManager::volumeRemoved), this,
-                                 &Korvix_Thread::volumesListChanged, Qt::DirectConnection);
+    // The media manager announces changes from the front end's thread; the list is read here, in
+    // this thread only, so two threads never refill the manager's list at once. The connections
+    // end with the context.
+    connect(m_mediaManager, QOverload<>::of(&MediaManager::volumeAdded), &context,
+            [this] { volumesListChanged(); });
+    connect(m_mediaManager, QOverload<>::of(&MediaManager::volumeRemoved), &context,
+            [this] { volumesListChanged(); });
     const auto mounted = connect(this, &Korvix_Thread::discMounted, this, &QThread::quit,
                                  Qt::DirectConnection);
     exec();
     m_waitContext.storeRelease(nullptr);
-    disconnect(added);
-    disconnect(removed);
     disconnect(mounted);
 }
 
