@@ -23,19 +23,41 @@ const QByteArray helpText =
 
 const QString korvixBinary = QStringLiteral(KORVIX_BUILD_BIN "/korvix");
 
+// "nobody" may not reach the build tree (a clone below /root), so it runs a copy of the program
+// and the library from a directory everyone can read. Empty when the copy cannot be made.
+QString unprivilegedCopy()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/korvix-unprivileged-XXXXXX"));
+    static const bool ready = [] {
+        const QString lib = QStringLiteral(KORVIX_BUILD_BIN "/../lib/libkorvix.so.1");
+        return dir.isValid() &&
+               QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755)) &&
+               QFile::copy(korvixBinary, dir.filePath(QStringLiteral("korvix"))) &&
+               QFile::copy(QFileInfo(lib).canonicalFilePath(),
+                           dir.filePath(QStringLiteral("libkorvix.so.1")));
+    }();
+    return ready ? dir.path() : QString();
+}
+
 // Root runs the program as "nobody" when asked to; a non-root tester is unprivileged anyway.
 Run run(const SysRoot &root, const QStringList &args, bool unprivileged = false,
         const QString &program = korvixBinary)
 {
     QProcess process;
-    process.setProcessEnvironment(root.environment());
-    if (unprivileged && geteuid() == 0)
+    QProcessEnvironment env = root.environment();
+    if (unprivileged && geteuid() == 0) {
+        const QString copy = unprivilegedCopy();
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), copy);
+        process.setProcessEnvironment(env);
         process.start(QStringLiteral("setpriv"),
                       QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                  QStringLiteral("--clear-groups"), QStringLiteral("--"), program} +
+                                  QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                                  copy + QStringLiteral("/korvix")} +
                           args);
-    else
+    } else {
+        process.setProcessEnvironment(env);
         process.start(program, args);
+    }
     // Nobody answers: a dialogue that starts ends at once for want of input.
     process.closeWriteChannel();
     Run result;
@@ -149,7 +171,7 @@ void TestStartup::setOpenDnsWithoutRoot()
     SysRoot root;
     root.write(QStringLiteral("/etc/resolv.conf"), "nameserver 192.168.1.1\n");
     if (geteuid() == 0 && run(root, {QStringLiteral("--help")}, true).status != 0)
-        QSKIP("the build directory is not reachable for an unprivileged user");
+        QSKIP("no copy of the program that an unprivileged user can run");
     const Run r = run(root, {QStringLiteral("--set-opendns")}, true);
     QCOMPARE(r.status, 255);
     QVERIFY(r.err.contains("You are not the administrator!\nKorvix must be run with the "
@@ -189,7 +211,7 @@ void TestStartup::textModeWithoutRoot()
     layOutUbuntu(root, "8.04");
     root.write(QStringLiteral("/var/lib/dpkg/lock"), QByteArray(), 0666);
     if (geteuid() == 0 && run(root, {QStringLiteral("--help")}, true).status != 0)
-        QSKIP("the build directory is not reachable for an unprivileged user");
+        QSKIP("no copy of the program that an unprivileged user can run");
     const Run r = run(root, {QStringLiteral("-c")}, true);
     QCOMPARE(r.status, 255);
     QVERIFY(r.err.contains("You are not the administrator!"));
