@@ -75,7 +75,6 @@ void TestMyProcess::argumentsBuildTheCommand()
     process.addArgument(QStringLiteral("driver.tar"));
     QCOMPARE(process.arguments(),
              (QStringList{QStringLiteral("tar"), QStringLiteral("-xf"), QStringLiteral("driver.tar")}));
-    QCOMPARE(process.arguments(), process.arguments()); // a copy, the object is unchanged
     QVERIFY(!process.isRunning());
 }
 
