@@ -375,9 +375,10 @@ void ScriptManager::addDaemonToStart(const int &order) {
     // Only real scripts count: a link in /etc/init.d is often a leftover pointing nowhere useful.
     const QStringList scripts =
         QDir(Korvix::systemPath(initDir)).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    // The suite's own HAL service counts where no system HAL is installed.
     QString halName;
-    for (const QString &candidate :
-         {QStringLiteral("hal"), QStringLiteral("haldaemon"), QStringLiteral("hald")}) {
+    for (const QString &candidate : {QStringLiteral("hal"), QStringLiteral("haldaemon"),
+                                     QStringLiteral("hald"), QStringLiteral("korvix-hald")}) {
         if (scripts.contains(candidate)) {
             halName = candidate;
             break;

@@ -88,6 +88,7 @@ private slots:
     void rcDir();
     void runlevelLinks();
     void runlevelLinksInsideInitDir();
+    void ownHalServiceIsLinked();
 
 private:
     QStringList entries(const QString &systemDir) const;
@@ -545,6 +546,17 @@ void tst_ScriptManager::runlevelLinksInsideInitDir() {
     QCOMPARE(linkTarget(m_root->path(QStringLiteral("/etc/init.d/rc2.d/S12haldaemon"))),
              QStringLiteral("/etc/init.d/haldaemon"));
     QCOMPARE(entries(QStringLiteral("/etc/rc3.d")), QStringList());
+}
+
+void tst_ScriptManager::ownHalServiceIsLinked() {
+    QVERIFY(m_root->mkdir(QStringLiteral("/etc/rc3.d")));
+    QVERIFY(m_root->write(QStringLiteral("/etc/init.d/korvix-hald"), "#!/bin/sh\n", 0755));
+    ScriptManager manager;
+    manager.addDaemonToStart(90);
+    QCOMPARE(entries(QStringLiteral("/etc/rc3.d")),
+             (QStringList{"S12korvix-hald", "S90korvixd"}));
+    QCOMPARE(linkTarget(m_root->path(QStringLiteral("/etc/rc3.d/S12korvix-hald"))),
+             QStringLiteral("/etc/init.d/korvix-hald"));
 }
 
 QTEST_GUILESS_MAIN(tst_ScriptManager)
