@@ -3,6 +3,7 @@
 #pragma once
 
 #include "atomicfile.h"
+#include "datafile.h"
 #include "debuglog.h"
 #include "filemanager.h"
 #include "lockfile.h"

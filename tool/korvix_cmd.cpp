@@ -74,13 +74,8 @@ Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
       m_pppoe(false), m_enterLogin(tr("Enter login:")), m_enterPassword(tr("Enter password:")),
       m_emptyLogin(tr("Login can not be empty!")), m_emptyPassword(tr("Password can not be empty!"))
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    QString database = programDir + QStringLiteral("/configs/services.xml");
-    if (!QFile::exists(database))
-        database = programDir + QStringLiteral("/../configs/services.xml");
-    if (!QFile::exists(database))
-        database = QStringLiteral(":configs/services.xml");
-    m_serviceParser = new ServiceParser(database);
+    m_serviceParser = new ServiceParser(
+        ServiceParser::findDatabase(QCoreApplication::applicationDirPath()));
 
     const QString blankLine = QStringLiteral("#-") + QString(69, QLatin1Char(' ')) + QStringLiteral("-#");
     separator();

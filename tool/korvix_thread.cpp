@@ -19,29 +19,6 @@
 #include <QRegExp>
 #include <QSettings>
 
-namespace {
-
-Compiler::ModemDriver driverRecord(const QString &name, const QString &version,
-                                   const QString &compiledName, const QString &makeArgs,
-                                   const QString &installArgs, bool noAmd64Build)
-{
-    const QString key = name + QLatin1Char('-') + version;
-    Compiler::ModemDriver driver;
-    driver.driverName = name;
-    driver.driverVersion = version;
-    driver.extractedDriverPath = QStringLiteral("/tmp/") + key;
-    driver.compiledDriverName = compiledName;
-    driver.extractionPath = QStringLiteral("/tmp");
-    driver.driverBundlePath = QStringLiteral("drivers/") + key + QStringLiteral(".tar");
-    driver.makeArguments = makeArgs;
-    driver.installArguments = installArgs;
-    driver.environment = QStringLiteral("PWD=/tmp/") + key + QStringLiteral(", LC_ALL=C");
-    driver.architectureFlag = noAmd64Build;
-    return driver;
-}
-
-} // namespace
-
 Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool pppoe, int vpi,
                              int vci, const QString &service, const QStringList &dnsServers,
                              bool connectAtBoot, bool connectAtModemPlug, int packageLock,
@@ -80,12 +57,7 @@ Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool
     m_packageManager = new PackageManager(
         m_systemSettings->value(QStringLiteral("package_manager")).toString(), this);
 
-    m_drivers << driverRecord(QStringLiteral("ueagle-atm"), QStringLiteral("1.4"),
-                              QStringLiteral("ueagle-atm.ko"), QStringLiteral("all"),
-                              QStringLiteral("install"), true)
-              << driverRecord(QStringLiteral("unicorn"), QStringLiteral("neo"),
-                              QStringLiteral("unicorn_usb_eth.ko"), QStringLiteral("clean, modules"),
-                              QStringLiteral("modules_install"), false);
+    m_drivers = Compiler::shippedDrivers(QStringLiteral("drivers"));
 }
 
 Korvix_Thread::~Korvix_Thread()

@@ -54,23 +54,14 @@ void installTranslation(QCoreApplication &app)
     app.installTranslator(translator);
 }
 
-QString systemListPath()
-{
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {programDir + QStringLiteral("/configs/system.ini"),
-                                    programDir + QStringLiteral("/../configs/system.ini")};
-    for (const QString &candidate : candidates)
-        if (QFile::exists(candidate))
-            return candidate;
-    return QStringLiteral(":configs/system.ini");
-}
-
 // True when the running distribution has a section of the supported-systems list.
 bool isSupportedSystem(QString &name, QString &release)
 {
     name = Korvix::SystemInfo::getDistributionName();
     release = Korvix::SystemInfo::getDistributionRelease();
-    QSettings systems(systemListPath(), QSettings::IniFormat);
+    QSettings systems(Korvix::findDataFile(QCoreApplication::applicationDirPath(),
+                                          QStringLiteral("configs/system.ini")),
+                      QSettings::IniFormat);
     return systems.childGroups().contains(name + QLatin1Char('_') + release);
 }
 

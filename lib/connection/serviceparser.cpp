@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "serviceparser.h"
 
+#include "datafile.h"
+
 #include <QDebug>
 #include <QFileInfo>
 
@@ -43,12 +45,7 @@ ServiceParser::ServiceParser(const QString &fileName)
 }
 
 QString ServiceParser::findDatabase(const QString &programDir) {
-    const QStringList candidates = {programDir + QStringLiteral("/configs/services.xml"),
-                                    programDir + QStringLiteral("/../configs/services.xml")};
-    for (const QString &candidate : candidates)
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    return QStringLiteral(":configs/services.xml");
+    return Korvix::findDataFile(programDir, QStringLiteral("configs/services.xml"));
 }
 
 void ServiceParser::getCountries() {

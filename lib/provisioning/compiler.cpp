@@ -101,6 +101,33 @@ const StepTexts installationTexts{
 
 } // namespace
 
+QList<Compiler::ModemDriver> Compiler::shippedDrivers(const QString &bundleDir)
+{
+    auto record = [&bundleDir](const QString &name, const QString &version,
+                               const QString &compiledName, const QString &makeArgs,
+                               const QString &installArgs, bool noAmd64Build) {
+        const QString key = name + QLatin1Char('-') + version;
+        ModemDriver driver;
+        driver.driverName = name;
+        driver.driverVersion = version;
+        driver.extractedDriverPath = QStringLiteral("/tmp/") + key;
+        driver.compiledDriverName = compiledName;
+        driver.extractionPath = QStringLiteral("/tmp");
+        driver.driverBundlePath = bundleDir + QLatin1Char('/') + key + QStringLiteral(".tar");
+        driver.makeArguments = makeArgs;
+        driver.installArguments = installArgs;
+        driver.environment = QStringLiteral("PWD=/tmp/") + key + QStringLiteral(", LC_ALL=C");
+        driver.architectureFlag = noAmd64Build;
+        return driver;
+    };
+    return {record(QStringLiteral("ueagle-atm"), QStringLiteral("1.4"),
+                   QStringLiteral("ueagle-atm.ko"), QStringLiteral("all"),
+                   QStringLiteral("install"), true),
+            record(QStringLiteral("unicorn"), QStringLiteral("neo"),
+                   QStringLiteral("unicorn_usb_eth.ko"), QStringLiteral("clean, modules"),
+                   QStringLiteral("modules_install"), false)};
+}
+
 Compiler::Compiler(Compiler::ModemDriver driver, QThread *parent)
     : QObject(parent), m_buildProcess(new MyProcess), m_cleanProcess(new MyProcess),
       m_installProcess(new MyProcess), m_extractProcess(new MyProcess),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -31,6 +32,11 @@ public:
         QString environment;
         bool architectureFlag = false;
     };
+
+    // The two drivers the suite ships, ueagle-atm 1.4 then unicorn neo, with their source
+    // archives in bundleDir ("drivers" beside the configuration tool, /opt/korvix/drivers for
+    // the daemon).
+    static QList<ModemDriver> shippedDrivers(const QString &bundleDir);
 
     Compiler(Compiler::ModemDriver driver, QThread *parent);
     ~Compiler() override;

@@ -22,32 +22,15 @@ const QString atmDir = QStringLiteral("/kernel/drivers/usb/atm");
 // The descriptions the daemon passes, plus test-only make variables.
 Compiler::ModemDriver ueagle(const QString &extraEnvironment = QString())
 {
-    Compiler::ModemDriver d;
-    d.driverName = QStringLiteral("ueagle-atm");
-    d.driverVersion = QStringLiteral("1.4");
-    d.extractedDriverPath = QStringLiteral("/tmp/ueagle-atm-1.4");
-    d.compiledDriverName = QStringLiteral("ueagle-atm.ko");
-    d.extractionPath = QStringLiteral("/tmp");
-    d.driverBundlePath = QStringLiteral("/opt/korvix/drivers/ueagle-atm-1.4.tar");
-    d.makeArguments = QStringLiteral("all");
-    d.installArguments = QStringLiteral("install");
-    d.environment = QStringLiteral("PWD=/tmp/ueagle-atm-1.4, LC_ALL=C") + extraEnvironment;
-    d.architectureFlag = true;
+    Compiler::ModemDriver d = Compiler::shippedDrivers(QStringLiteral("/opt/korvix/drivers")).at(0);
+    d.environment += extraEnvironment;
     return d;
 }
 
 Compiler::ModemDriver unicorn()
 {
-    Compiler::ModemDriver d;
-    d.driverName = QStringLiteral("unicorn");
-    d.driverVersion = QStringLiteral("neo");
-    d.extractedDriverPath = QStringLiteral("/tmp/unicorn-neo");
-    d.compiledDriverName = QStringLiteral("unicorn_usb_eth.ko");
-    d.extractionPath = QStringLiteral("/tmp");
-    d.driverBundlePath = QStringLiteral("/opt/korvix/drivers/unicorn-neo.tar");
-    d.makeArguments = QStringLiteral("clean, modules");
-    d.installArguments = QStringLiteral("modules_install");
-    d.environment = QStringLiteral("PWD=/tmp/unicorn-neo, LC_ALL=C, MODULE=unicorn_usb_eth.ko");
+    Compiler::ModemDriver d = Compiler::shippedDrivers(QStringLiteral("/opt/korvix/drivers")).at(1);
+    d.environment += QStringLiteral(", MODULE=unicorn_usb_eth.ko");
     return d;
 }
 
@@ -62,6 +45,7 @@ class TestCompiler : public QObject
 {
     Q_OBJECT
 private slots:
+    void shippedDescriptions();
     void init();
     void cleanup();
     void fullRun_data();
@@ -458,6 +442,28 @@ void TestCompiler::unsafeBackupAreaIsRefused()
     QFile::remove(m_root->path(module));
     compiler.restoreDriver();
     QVERIFY(!m_root->exists(module));
+}
+
+void TestCompiler::shippedDescriptions()
+{
+    const QList<Compiler::ModemDriver> drivers = Compiler::shippedDrivers(QStringLiteral("drivers"));
+    QCOMPARE(drivers.size(), 2);
+    const Compiler::ModemDriver &u = drivers.at(0);
+    QCOMPARE(QStringList({u.driverName, u.driverVersion, u.extractedDriverPath, u.compiledDriverName,
+                          u.extractionPath, u.driverBundlePath, u.makeArguments,
+                          u.installArguments, u.environment}),
+             QStringList({"ueagle-atm", "1.4", "/tmp/ueagle-atm-1.4", "ueagle-atm.ko", "/tmp",
+                          "drivers/ueagle-atm-1.4.tar", "all", "install",
+                          "PWD=/tmp/ueagle-atm-1.4, LC_ALL=C"}));
+    QVERIFY(u.architectureFlag);
+    const Compiler::ModemDriver &n = drivers.at(1);
+    QCOMPARE(QStringList({n.driverName, n.driverVersion, n.extractedDriverPath, n.compiledDriverName,
+                          n.extractionPath, n.driverBundlePath, n.makeArguments,
+                          n.installArguments, n.environment}),
+             QStringList({"unicorn", "neo", "/tmp/unicorn-neo", "unicorn_usb_eth.ko", "/tmp",
+                          "drivers/unicorn-neo.tar", "clean, modules", "modules_install",
+                          "PWD=/tmp/unicorn-neo, LC_ALL=C"}));
+    QVERIFY(!n.architectureFlag);
 }
 
 QTEST_GUILESS_MAIN(TestCompiler)
