@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void setCloseExec(int fd, bool on)
@@ -18,7 +19,8 @@ int lockFile(const QString &path)
 {
     const QByteArray name = path.toLocal8Bit();
     errno = 0;
-    const int fd = open(name.constData(), O_RDWR | O_CREAT | O_TRUNC, 0640);
+    // Never through a link and never truncating: a lock is only taken, its file left as it is.
+    const int fd = open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW, 0640);
     if (fd < 0) {
         if (errno == EROFS) {
             if (debug)
@@ -31,6 +33,16 @@ int lockFile(const QString &path)
         return -1;
     }
     setCloseExec(fd, true);
+
+    // A file someone else owns could be held locked by them for ever.
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+        if (debug)
+            fprintf(pFile, "getFileLock(): Refusing lock file %s: not a file of our own\n",
+                    name.constData());
+        close(fd);
+        return -1;
+    }
 
     struct flock lock;
     memset(&lock, 0, sizeof lock);

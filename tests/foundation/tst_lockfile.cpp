@@ -17,6 +17,9 @@ private slots:
     void secondProcessIsRefusedUntilUnlocked();
     void descriptorIsCloseOnExec();
     void unopenableFileGivesMinusOne();
+    void refusesWhatIsNotItsOwnFile_data();
+    void refusesWhatIsNotItsOwnFile();
+    void keepsTheContent();
     void readOnlyFileSystemGivesStandardInputDuplicate();
 };
 
@@ -57,6 +60,57 @@ void TestLockFile::descriptorIsCloseOnExec()
 void TestLockFile::unopenableFileGivesMinusOne()
 {
     QCOMPARE(lockFile(QStringLiteral("/nonexistent-korvix-dir/lock")), -1);
+}
+
+void TestLockFile::refusesWhatIsNotItsOwnFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a file") << "link";
+    QTest::newRow("dangling link") << "dangling";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("file of another user") << "foreign";
+}
+
+void TestLockFile::refusesWhatIsNotItsOwnFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lock"));
+    const QString target = dir.filePath(QStringLiteral("target"));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me\n");
+    file.close();
+    if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("made-by-the-lock")), path));
+    } else if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lock")));
+    } else {
+        if (geteuid() != 0)
+            QSKIP("needs root to give the file to another user");
+        QVERIFY(QFile::copy(target, path));
+        QCOMPARE(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
+    QCOMPARE(lockFile(path), -1);
+    QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), QByteArray("keep me\n"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("made-by-the-lock"))));
+}
+
+void TestLockFile::keepsTheContent()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lock"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1234\n");
+    file.close();
+    const int fd = lockFile(path);
+    QVERIFY(fd >= 0);
+    unlockFile(fd);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("1234\n"));
 }
 
 void TestLockFile::readOnlyFileSystemGivesStandardInputDuplicate()

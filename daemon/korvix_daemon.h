@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "dns_manager.h"
+#include "monitoring.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QStringList>
+#include <QTime>
+
+class CompilerThread;
+class QSettings;
+class QTimer;
+
+// The connection daemon's one object: everything it offers on the system bus at
+// /com/korvix/Daemon, through the adaptor generated from com.korvix.Daemon.xml.
+class Korvix_Daemon : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.korvix.Daemon")
+public:
+    Korvix_Daemon();
+    ~Korvix_Daemon() override;
+
+    // Registers the service and the object, then does the start-up work (driver test, connect at
+    // boot, monitoring of a running link). 0, or the process's exit code: 1 when the name cannot
+    // be registered, 2 when the object cannot.
+    int start();
+
+    // The path of the daemon's settings file. Every thread opens its own QSettings on it.
+    static QString settingsPath();
+    // The modem line's state read from the kernel log (0 synchronized ... 5 unknown). Safe from
+    // any thread: it reads the settings through its own object.
+    static int getModemState();
+
+signals:
+    void transmissionSpeed(uint rx, uint tx);
+    void transmissionErrors(uint rx, uint tx);
+    void transmissionBytes(double rx, double tx);
+    void IP(const QString &ip);
+    void defaultRoute(const QString &iface);
+    void connectionTime(int h, int m, int s);
+    void modemPlugged(const QString &name);
+    void newModemPlugged(const QString &name);
+    void modemUnplugged();
+    void newModemUnplugged();
+    void incorrectDNS();
+    void settingOpenDNS(bool success);
+    void connectionEstablished();
+    void connectionTerminated();
+    void establishingConnection();
+    void setEnabledConnect(bool enable);
+    void connectionState(int state);
+    void connectionTimeout();
+    void restartModemStarted();
+    void restartModemFinished();
+    void accountDataChanged(bool success);
+    void compilingDriver();
+    void compilationFinished(bool success);
+    void synchronizing();
+    void synchronizationFailed();
+    void invalidAccountData();
+
+public slots:
+    QString getIP(const QString &interface);
+    QString getIP();
+    QString getDefaultRoute();
+    void setConnectAtBoot(bool connect);
+    void setConnectAtModemPlug(bool connect);
+    void establishConnection();
+    void terminateConnection();
+    void restartModem();
+    void setIdlenessTime(int idleness);
+    void useNewModem();
+    void setAccountData(const QString &login, const QString &password);
+    bool getIsModemPlugged();
+    bool getIsCompiling();
+    bool getConnectAtBoot();
+    bool getConnectAtModemPlug();
+    bool reply();
+    QString getVPI();
+    QString getVCI();
+    QString getProtocol();
+    QString getService();
+    QString getInterface();
+    int getConnectionState();
+    int getIdlenessTime();
+    QStringList getLoginAndPassword();
+
+private slots:
+    void writeLog(const QString &text);
+    void verifyDNS();
+    void getTransmissionStatistics(const QString &interface);
+    void getTransmissionStatistics();
+    QTime getConnectionTime();
+    void startStatistics();
+    void stopStatistics();
+
+private:
+    // False (with one log line) when the bus caller is neither root nor in the group netdev.
+    bool callerMayChange(const char *method);
+    QString settingString(const QString &key);
+    void writeMissingBusPolicy();
+    void testDriverAtStart();
+    void logNotAvailable(const char *method);
+
+    QDBusConnection m_bus;
+    QSettings *m_settings;
+    bool m_connecting = false;
+    bool m_modemPlugged = false;
+    bool m_compiling = false;
+    CompilerThread *m_compilerThread;
+    QString m_lastAddedUdi;
+    QString m_newModemName;
+    QString m_newModemUdi;
+    int m_newVendorId = -1;
+    int m_newProductId = -1;
+    QTime m_connectionTime;
+    QTimer *m_deviceCheckTimer;
+    QTimer *m_statisticsTimer;
+    QTimer *m_connectionTimeRetry;
+    // Last byte counters seen, kept across connections so each one's totals reach the log.
+    quint64 m_previousRx = 0;
+    quint64 m_previousTx = 0;
+    Monitoring::RateMeter m_rates;
+    DNS_Manager m_dns;
+};
