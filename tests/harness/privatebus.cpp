@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "privatebus.h"
 
+#include "reaper.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QElapsedTimer>
@@ -39,7 +42,7 @@ void stop(QProcess *process)
 int instances = 0;
 } // namespace
 
-PrivateBus::PrivateBus() : m_daemon(new ChildProcess)
+PrivateBus::PrivateBus(Policy policy) : m_daemon(new ChildProcess)
 {
     if (++instances > 1) {
         m_error = QStringLiteral("only one PrivateBus per test process");
@@ -47,8 +50,10 @@ PrivateBus::PrivateBus() : m_daemon(new ChildProcess)
     }
     m_daemon->setProcessChannelMode(QProcess::SeparateChannels);
     m_daemon->start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--config-file=" KORVIX_BUS_CONFIG), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address=1")});
+                    {policy == Policy::Strict
+                         ? QStringLiteral("--config-file=" KORVIX_STRICT_BUS_CONFIG)
+                         : QStringLiteral("--config-file=" KORVIX_BUS_CONFIG),
+                     QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!m_daemon->waitForStarted(10000)) {
         m_error = QStringLiteral("cannot start dbus-daemon: ") + m_daemon->errorString();
         return;
@@ -73,6 +78,8 @@ PrivateBus::PrivateBus() : m_daemon(new ChildProcess)
 
 PrivateBus::~PrivateBus()
 {
+    for (qint64 pid : qAsConst(m_forked))
+        Reaper::stop(pid);
     stopService();
     stop(m_daemon.data());
     if (isValid()) {
@@ -111,7 +118,7 @@ bool PrivateBus::startService(const QString &program, const QStringList &argumen
 {
     if (!isValid())
         return false;
-    stopService();
+    stopService(serviceName);
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
         m_error = QStringLiteral("cannot connect to the private bus: ") + bus.lastError().message();
@@ -122,17 +129,17 @@ bool PrivateBus::startService(const QString &program, const QStringList &argumen
     QEventLoop loop;
     QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
 
-    m_service.reset(new ChildProcess);
-    m_service->setProcessChannelMode(QProcess::MergedChannels);
+    auto *service = new ChildProcess;
+    m_services.append(qMakePair(serviceName, static_cast<QProcess *>(service)));
+    service->setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = environment;
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
-    m_service->setProcessEnvironment(env);
-    QObject::connect(m_service.data(),
-                     QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+    service->setProcessEnvironment(env);
+    QObject::connect(service, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
                      &QEventLoop::quit);
-    QObject::connect(m_service.data(), &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(service, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    m_service->start(program, arguments);
+    service->start(program, arguments);
     if (!bus.interface()->isServiceRegistered(serviceName))
         loop.exec();
 
@@ -140,23 +147,104 @@ bool PrivateBus::startService(const QString &program, const QStringList &argumen
         return true;
     m_error = QStringLiteral("%1 did not appear on the private bus (%2); its output: %3")
                   .arg(serviceName,
-                       m_service->state() == QProcess::NotRunning ? QStringLiteral("it stopped")
-                                                                  : QStringLiteral("time out"),
-                       QString::fromLocal8Bit(serviceOutput()));
-    if (m_service->state() == QProcess::Running)
+                       service->state() == QProcess::NotRunning ? QStringLiteral("it stopped")
+                                                                : QStringLiteral("time out"),
+                       QString::fromLocal8Bit(serviceOutput(serviceName)));
+    if (service->state() == QProcess::Running)
         m_error += QStringLiteral(" (was the system bus opened before the PrivateBus was made?)");
-    stopService();
+    stopService(serviceName);
     return false;
 }
 
-void PrivateBus::stopService()
+void PrivateBus::stopService(const QString &serviceName)
 {
-    stop(m_service.data());
+    for (int i = m_services.size() - 1; i >= 0; --i) {
+        if (!serviceName.isEmpty() && m_services.at(i).first != serviceName)
+            continue;
+        QProcess *service = m_services.takeAt(i).second;
+        stop(service);
+        delete service;
+    }
 }
 
-QByteArray PrivateBus::serviceOutput() const
+QByteArray PrivateBus::serviceOutput(const QString &serviceName) const
 {
-    return m_service ? m_service->readAll() : QByteArray();
+    for (int i = m_services.size() - 1; i >= 0; --i) {
+        if (serviceName.isEmpty() || m_services.at(i).first == serviceName)
+            return m_services.at(i).second->readAll();
+    }
+    return QByteArray();
+}
+
+int PrivateBus::runForking(const QStringList &command, const QProcessEnvironment &environment,
+                           const QString &outputFile, QList<qint64> *adopted, int timeoutMs)
+{
+    if (!isValid() || command.isEmpty())
+        return -1;
+    Reaper::become();
+    const QList<qint64> before = Reaper::children();
+    QProcess program;
+    QProcessEnvironment env = environment;
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
+    program.setProcessEnvironment(env);
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.setStandardOutputFile(outputFile, QIODevice::Append);
+    program.setStandardErrorFile(outputFile, QIODevice::Append);
+    program.start(command.first(), command.mid(1));
+    if (!program.waitForFinished(timeoutMs) || program.exitStatus() != QProcess::NormalExit) {
+        m_error = command.first() + QStringLiteral(" did not run or end: ") + program.errorString();
+        return -1;
+    }
+    if (adopted) {
+        adopted->clear();
+        for (qint64 pid : Reaper::children()) {
+            if (!before.contains(pid) && pid != program.processId())
+                adopted->append(pid);
+        }
+    }
+    return program.exitCode();
+}
+
+bool PrivateBus::waitForService(const QString &serviceName, int timeoutMs)
+{
+    QDBusConnection bus = QDBusConnection::systemBus();
+    QDBusServiceWatcher watcher(serviceName, bus, QDBusServiceWatcher::WatchForRegistration);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!bus.interface()->isServiceRegistered(serviceName))
+        loop.exec();
+    return bus.interface()->isServiceRegistered(serviceName);
+}
+
+qint64 PrivateBus::servicePid(const QString &serviceName)
+{
+    const QDBusReply<uint> pid = QDBusConnection::systemBus().interface()->servicePid(serviceName);
+    return pid.isValid() ? qint64(pid.value()) : 0;
+}
+
+qint64 PrivateBus::startForkingService(const QStringList &command, const QString &serviceName,
+                                       const QProcessEnvironment &environment,
+                                       const QString &outputFile, int timeoutMs)
+{
+    QList<qint64> adopted;
+    const int status = runForking(command, environment, outputFile, &adopted, timeoutMs);
+    if (status != 0) {
+        m_error =
+            QStringLiteral("%1 ended with %2").arg(command.join(QLatin1Char(' '))).arg(status);
+        return 0;
+    }
+    if (!waitForService(serviceName, timeoutMs)) {
+        m_error = serviceName + QStringLiteral(" did not appear on the private bus");
+        // Whatever it left behind is still ours to end.
+        for (qint64 pid : qAsConst(adopted))
+            Reaper::stop(pid);
+        return 0;
+    }
+    const qint64 pid = servicePid(serviceName);
+    if (pid > 0 && !m_forked.contains(pid))
+        m_forked.append(pid);
+    return pid;
 }
 
 QVariant PrivateBus::control(const QString &method, const QVariantList &arguments)

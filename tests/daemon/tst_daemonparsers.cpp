@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The daemon's readers of outside text, as pure functions: kernel log, routing table, ps, pid
+// files, log lines, rates, and who may change things.
+#include "access.h"
+#include "daemonlog.h"
+#include "linestate.h"
+#include "modemtable.h"
+#include "monitoring.h"
+
+#include <QtTest>
+
+class TestDaemonParsers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lineState_data();
+    void lineState();
+    void defaultRoute_data();
+    void defaultRoute();
+    void elapsedTime_data();
+    void elapsedTime();
+    void pidFromText_data();
+    void pidFromText();
+    void ratesSurviveLargeCountersAndResets();
+    void sanitize_data();
+    void sanitize();
+    void mayChange_data();
+    void mayChange();
+    void modemTable();
+};
+
+namespace {
+// Lines as klogctl hands them out: level, time stamp, device, text.
+QByteArray kernelLog(const QList<QByteArray> &messages)
+{
+    QByteArray log =
+        "<6>[    0.000000] Linux version 6.1.0-18-amd64\n"
+        "<6>[    1.204811] usb 1-2: new full-speed USB device number 3 using xhci_hcd\n";
+    double time = 2.0;
+    for (const QByteArray &message : messages) {
+        log += "<6>[" + QByteArray::number(time, 'f', 6).rightJustified(12, ' ') + "] " + message +
+               '\n';
+        time += 0.5;
+    }
+    return log;
+}
+const QByteArray ueagleFound =
+    "usb 1-2: [ueagle-atm] ADSL device founded vid (0X1110) pid (0X9031) Rev (0X0000): Eagle IV";
+} // namespace
+
+void TestDaemonParsers::lineState_data()
+{
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<int>("state");
+
+    const int ueagle = 0x1110, speedtouch = 0x06b9, unicorn = 0x0483, cxacru = 0x0572;
+    QTest::newRow("ueagle operational")
+        << ueagle
+        << kernelLog({ueagleFound, "usb 1-2: [ueagle-atm] (re)booting started",
+                      "usb 1-2: [ueagle-atm] modem operational"})
+        << 0;
+    QTest::newRow("ueagle booting")
+        << ueagle << kernelLog({ueagleFound, "usb 1-2: [ueagle-atm] (re)booting started"}) << 3;
+    QTest::newRow("ueagle waiting for the line")
+        << ueagle << kernelLog({"usb 1-2: [ueagle-atm] Modem started, waiting synchronization"})
+        << 3;
+    QTest::newRow("ueagle rebooted after operational")
+        << ueagle
+        << kernelLog({"usb 1-2: [ueagle-atm] modem operational",
+                      "usb 1-2: [ueagle-atm] (re)booting started"})
+        << 3;
+    QTest::newRow("state four messages back")
+        << ueagle
+        << kernelLog({"usb 1-2: [ueagle-atm] modem operational", ueagleFound, ueagleFound,
+                      ueagleFound, ueagleFound})
+        << 0;
+    QTest::newRow("state five messages back is too old")
+        << ueagle
+        << kernelLog({"usb 1-2: [ueagle-atm] modem operational", ueagleFound, ueagleFound,
+                      ueagleFound, ueagleFound, ueagleFound})
+        << 5;
+    QTest::newRow("no driver message") << ueagle << kernelLog({}) << 5;
+    QTest::newRow("empty log") << ueagle << QByteArray() << 5;
+    QTest::newRow("speedtouch up")
+        << speedtouch
+        << kernelLog({"ATM dev 0: ADSL line is synchronising",
+                      "ATM dev 0: ADSL line is up (8128 kb/s down | 832 kb/s up)"})
+        << 0;
+    QTest::newRow("speedtouch synchronising")
+        << speedtouch << kernelLog({"ATM dev 0: ADSL line is synchronising"}) << 1;
+    QTest::newRow("speedtouch firmware failed")
+        << speedtouch
+        << kernelLog({"speedtch 1-2:1.0: speedtch_heavy_init: firmware upload failed"}) << 4;
+    QTest::newRow("unicorn showtime")
+        << unicorn
+        << kernelLog({"unicorn_msw: Current Modem State (2): ACTIVATING",
+                      "unicorn_msw: Current Modem State (3): SHOWTIME_L0"})
+        << 0;
+    QTest::newRow("unicorn initializing")
+        << unicorn << kernelLog({"unicorn_msw: Event Reported (1): Initializing"}) << 3;
+    QTest::newRow("cxacru up") << cxacru
+                               << kernelLog(
+                                      {"ATM dev 0: ADSL line: attempting to activate",
+                                       "ATM dev 0: ADSL line: up (8128 kb/s down | 832 kb/s up)"})
+                               << 0;
+    QTest::newRow("cxacru activating")
+        << cxacru << kernelLog({"ATM dev 0: ADSL line: attempting to activate"}) << 1;
+    QTest::newRow("cxacru initializing")
+        << cxacru << kernelLog({"ATM dev 0: ADSL line: initializing"}) << 3;
+    QTest::newRow("another driver's messages")
+        << cxacru << kernelLog({"usb 1-2: [ueagle-atm] modem operational"}) << 5;
+}
+
+void TestDaemonParsers::lineState()
+{
+    QFETCH(int, vendor);
+    QFETCH(QByteArray, log);
+    QFETCH(int, state);
+    QCOMPARE(LineState::fromKernelLog(log, vendor), state);
+}
+
+void TestDaemonParsers::defaultRoute_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("iface");
+    const QByteArray header =
+        "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU"
+        "\tWindow\tIRTT\n";
+    QTest::newRow("default route before other lines")
+        << header + "ppp0\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n"
+                    "eth0\t0000A8C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+        << "ppp0";
+    QTest::newRow("default route last")
+        << header + "eth0\t0000A8C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+                    "enp0s3\t00000000\t0100A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
+        << "enp0s3";
+    QTest::newRow("no default route: last interface")
+        << header + "eth0\t0000A8C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+                    "ppp0\t0200000A\t00000000\t0005\t0\t0\t0\tFFFFFFFF\t0\t0\t0\n"
+        << "ppp0";
+    QTest::newRow("header only") << header << "...";
+    QTest::newRow("nothing") << QByteArray() << "...";
+}
+
+void TestDaemonParsers::defaultRoute()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QString, iface);
+    QCOMPARE(Monitoring::defaultRouteInterface(table), iface);
+}
+
+void TestDaemonParsers::elapsedTime_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("minutes and seconds") << QByteArray("      05:07\n") << QTime(0, 5, 7);
+    QTest::newRow("hours") << QByteArray("   02:03:04\n") << QTime(2, 3, 4);
+    QTest::newRow("a day wraps") << QByteArray(" 1-02:03:04\n") << QTime(2, 3, 4);
+    QTest::newRow("nothing") << QByteArray("") << QTime();
+    QTest::newRow("no time") << QByteArray("ELAPSED\n") << QTime();
+}
+
+void TestDaemonParsers::elapsedTime()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QTime, time);
+    QCOMPARE(Monitoring::parseElapsedTime(line), time);
+}
+
+void TestDaemonParsers::pidFromText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("pid");
+    QTest::newRow("pppd's file") << QByteArray("1234\nppp0\n") << qint64(1234);
+    QTest::newRow("blanks first") << QByteArray("   42\n") << qint64(42);
+    QTest::newRow("empty") << QByteArray() << qint64(0);
+    QTest::newRow("no number") << QByteArray("ppp\n") << qint64(0);
+    QTest::newRow("too large") << QByteArray("99999999999\n") << qint64(0);
+}
+
+void TestDaemonParsers::pidFromText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, pid);
+    QCOMPARE(Monitoring::pidFromText(text), pid);
+}
+
+void TestDaemonParsers::ratesSurviveLargeCountersAndResets()
+{
+    Monitoring::RateMeter meter;
+    // The first sample only starts the series.
+    QCOMPARE(meter.sample(5000, 700).rx, 0u);
+    const auto second = meter.sample(6000, 900);
+    QCOMPARE(second.rx, quint64(1000));
+    QCOMPARE(second.tx, quint64(200));
+    // Past 4 GiB the difference is still right.
+    meter.sample(Q_UINT64_C(4294967000), 0);
+    QCOMPARE(meter.sample(Q_UINT64_C(4294968000), 0).rx, quint64(1000));
+    // A counter that went down (a new link) gives 0, not a wrapped difference.
+    QCOMPARE(meter.sample(100, 0).rx, quint64(0));
+    QCOMPARE(meter.sample(400, 0).rx, quint64(300));
+    // A new connection starts a new series.
+    meter.restart();
+    QCOMPARE(meter.sample(100000, 0).rx, quint64(0));
+}
+
+void TestDaemonParsers::sanitize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("plain") << "Connect: ppp0 <--> /dev/pts/1"
+                           << "Connect: ppp0 <--> /dev/pts/1";
+    QTest::newRow("line breaks") << "a\nb\rc"
+                                 << "a\\nb\\rc";
+    QTest::newRow("escape and C1") << QString::fromUtf8("x\x1b[2Jy\xc2\x85z") << "x\\x1b[2Jy\\x85z";
+    QTest::newRow("backslash") << "a\\nb"
+                               << "a\\\\nb";
+    QTest::newRow("password=") << "user=joe password=s3cr3t,"
+                               << "user=joe password=****,";
+    QTest::newRow("quoted password") << "Password: \"top secret\" end"
+                                     << "Password: **** end";
+    QTest::newRow("password then word") << "sent password hunter2"
+                                        << "sent password ****";
+    QTest::newRow("word that only begins so") << "passwordless login"
+                                              << "passwordless login";
+    QTest::newRow("long line") << QString(5000, QLatin1Char('x'))
+                               << QString(DaemonLog::maxLineLength, QLatin1Char('x')) + " [cut]";
+}
+
+void TestDaemonParsers::sanitize()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, logged);
+    QCOMPARE(DaemonLog::sanitize(text), logged);
+}
+
+void TestDaemonParsers::mayChange_data()
+{
+    QTest::addColumn<uint>("uid");
+    QTest::addColumn<QList<uint>>("groups");
+    QTest::addColumn<int>("netdev");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("root") << 0u << QList<uint>{0} << 108 << true;
+    QTest::newRow("root without netdev on the system") << 0u << QList<uint>{} << -1 << true;
+    QTest::newRow("user in netdev") << 1000u << QList<uint>{1000, 108} << 108 << true;
+    QTest::newRow("user outside netdev") << 1000u << QList<uint>{1000, 24} << 108 << false;
+    QTest::newRow("no netdev group") << 1000u << QList<uint>{1000} << -1 << false;
+    QTest::newRow("nobody") << 65534u << QList<uint>{65534} << 108 << false;
+}
+
+void TestDaemonParsers::mayChange()
+{
+    QFETCH(uint, uid);
+    QFETCH(QList<uint>, groups);
+    QFETCH(int, netdev);
+    QFETCH(bool, allowed);
+    QCOMPARE(Access::mayChange(uid, groups, netdev), allowed);
+}
+
+void TestDaemonParsers::modemTable()
+{
+    auto find = [](int vendor, int product) -> QString {
+        for (const DaemonModem &modem : daemonModems()) {
+            if (modem.contains(vendor, product))
+                return modem.name + QLatin1Char('/') + modem.driver;
+        }
+        return QString();
+    };
+    QCOMPARE(find(1721, 16481), QStringLiteral("Thomson Speedtouch 330/speedtch"));
+    QCOMPARE(find(0x1110, 0x9042), QStringLiteral("Sagem F@st 800 E4/ueagle-atm"));
+    QCOMPARE(find(0x1110, 0x900f), QStringLiteral("Sagem F@st 800/ueagle-atm"));
+    QCOMPARE(find(0x0483, 0x0138), QStringLiteral("ZTE ZXDSL 852/unicorn_usb_eth"));
+    QCOMPARE(find(0x100d, 0x3342), QStringLiteral("CXACRU modem/cxacru"));
+    QCOMPARE(find(0x1110, 0x0001), QString());
+}
+
+QTEST_GUILESS_MAIN(TestDaemonParsers)
+#include "tst_daemonparsers.moc"
