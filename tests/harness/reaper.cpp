@@ -66,8 +66,9 @@ bool Reaper::isAlive(qint64 pid)
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    // Files under /proc report no size: read them whole rather than testing for their end.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (line.startsWith("State:"))
             return !line.contains("Z (") && !line.contains("X (");
     }

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "daemonsession.h"
+
+#include "reaper.h"
+
+#include <QDBusConnection>
+#include <QFile>
+
+namespace {
+const QString service = QStringLiteral("com.korvix.Daemon");
+const QString path = QStringLiteral("/com/korvix/Daemon");
+} // namespace
+
+DaemonSession::DaemonSession(PrivateBus &bus, SysRoot &root) : m_bus(bus), m_root(root)
+{
+    m_root.mkdir(QStringLiteral("/opt/korvix"));
+    m_root.mkdir(QStringLiteral("/var/lock"));
+    m_root.mkdir(QStringLiteral("/var/run"));
+}
+
+DaemonSession::~DaemonSession()
+{
+    stop();
+}
+
+QString DaemonSession::outputPath() const
+{
+    return m_root.path(QStringLiteral("/.korvixd-output"));
+}
+
+qint64 DaemonSession::start(const QStringList &arguments, const QStringList &prefix)
+{
+    const QStringList command =
+        prefix + QStringList{QStringLiteral(KORVIX_BUILD_BIN "/korvixd")} + arguments;
+    m_pid = m_bus.startForkingService(command, service, m_root.environment(), outputPath());
+    if (!m_pid)
+        m_error =
+            m_bus.errorString() + QStringLiteral("; output: ") + QString::fromLocal8Bit(output());
+    return m_pid;
+}
+
+void DaemonSession::stop()
+{
+    if (m_pid > 0)
+        Reaper::stop(m_pid);
+    m_pid = 0;
+}
+
+QByteArray DaemonSession::output() const
+{
+    QFile file(outputPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray DaemonSession::daemonLog() const
+{
+    return m_root.read(QStringLiteral("/opt/korvix/daemon.log"));
+}
+
+QDBusMessage DaemonSession::call(const QString &method, const QVariantList &arguments)
+{
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(service, path, QStringLiteral("com.korvix.Daemon"), method);
+    message.setArguments(arguments);
+    return QDBusConnection::systemBus().call(message, QDBus::Block, 10000);
+}
+
+QVariant DaemonSession::value(const QString &method, const QVariantList &arguments)
+{
+    const QDBusMessage answer = call(method, arguments);
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
+        return QVariant();
+    return answer.arguments().constFirst();
+}
+
+DaemonSignals::DaemonSignals()
+{
+    QDBusConnection bus = QDBusConnection::systemBus();
+    const QString iface = QStringLiteral("com.korvix.Daemon");
+    auto relay = [&](const char *name, const char *signal) {
+        return bus.connect(service, path, iface, QLatin1String(name), this, signal);
+    };
+    m_connected = relay("transmissionSpeed", SIGNAL(transmissionSpeed(uint, uint))) &&
+                  relay("transmissionErrors", SIGNAL(transmissionErrors(uint, uint))) &&
+                  relay("transmissionBytes", SIGNAL(transmissionBytes(double, double))) &&
+                  relay("connectionTime", SIGNAL(connectionTime(int, int, int))) &&
+                  relay("compilingDriver", SIGNAL(compilingDriver())) &&
+                  relay("compilationFinished", SIGNAL(compilationFinished(bool))) &&
+                  relay("accountDataChanged", SIGNAL(accountDataChanged(bool)));
+}

@@ -1,0 +1,496 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// korvixd from outside: started as the init script starts it, in a system root, on a private bus
+// with the simulated HAL. Its interface, settings, start-up and ending.
+#include "daemonsession.h"
+#include "fakecommands.h"
+#include "privatebus.h"
+#include "reaper.h"
+#include "scriptmanager.h"
+#include "sysroot.h"
+
+#include <QDBusConnection>
+#include <QDomDocument>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+#include <csignal>
+#include <unistd.h>
+
+class TestDaemonBus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void interfaceAsSeenFromOutside();
+    void defaultsWithoutSettings();
+    void settingsRoundTrip_data();
+    void settingsRoundTrip();
+    void readsWhatTheToolWrote();
+    void addressesAndInterface();
+    void accountFromTheSecrets();
+    void refusesOtherUsersChanges_data();
+    void refusesOtherUsersChanges();
+    void secondInstance();
+    void unsafeLockFile_data();
+    void unsafeLockFile();
+    void endingSignals_data();
+    void endingSignals();
+    void leavesTheTerminal();
+    void busPolicyFile();
+    void logsStartAnew();
+    void rebuildsABrokenDriverFirst();
+
+private:
+    QScopedPointer<PrivateBus> m_bus;
+    QScopedPointer<SysRoot> m_root;
+    QScopedPointer<FakeCommands> m_fakes;
+    QScopedPointer<DaemonSession> m_daemon;
+};
+
+namespace {
+// Runs a command as the user nobody (setpriv), with the test's bus; its exit code and output.
+int runAsNobody(const QStringList &command, QByteArray *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"), QStringLiteral("--")} +
+                      command);
+    if (!process.waitForFinished(20000))
+        return -1;
+    *output = process.readAll();
+    return process.exitCode();
+}
+
+QStringList dbusSend(const QString &method, const QStringList &arguments = {})
+{
+    return QStringList{QStringLiteral("dbus-send"),
+                       QStringLiteral("--system"),
+                       QStringLiteral("--print-reply"),
+                       QStringLiteral("--dest=com.korvix.Daemon"),
+                       QStringLiteral("/com/korvix/Daemon"),
+                       QStringLiteral("com.korvix.Daemon.") + method} +
+           arguments;
+}
+} // namespace
+
+void TestDaemonBus::initTestCase()
+{
+    m_bus.reset(new PrivateBus);
+    QVERIFY2(m_bus->isValid(), qPrintable(m_bus->errorString()));
+    QVERIFY2(m_bus->startSimulatedHal(), qPrintable(m_bus->errorString()));
+}
+
+void TestDaemonBus::init()
+{
+    m_root.reset(new SysRoot);
+    m_fakes.reset(new FakeCommands(*m_root));
+    m_daemon.reset(new DaemonSession(*m_bus, *m_root));
+}
+
+void TestDaemonBus::cleanup()
+{
+    m_daemon.reset();
+    m_fakes.reset();
+    m_root.reset();
+}
+
+void TestDaemonBus::interfaceAsSeenFromOutside()
+{
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QDBusMessage introspect = QDBusMessage::createMethodCall(
+        QStringLiteral("com.korvix.Daemon"), QStringLiteral("/com/korvix/Daemon"),
+        QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    const QDBusMessage answer = QDBusConnection::systemBus().call(introspect);
+    QCOMPARE(answer.type(), QDBusMessage::ReplyMessage);
+    QDomDocument xml;
+    QVERIFY(xml.setContent(answer.arguments().constFirst().toString()));
+
+    QStringList members;
+    const QDomNodeList interfaces = xml.elementsByTagName(QStringLiteral("interface"));
+    for (int i = 0; i < interfaces.size(); ++i) {
+        const QDomElement iface = interfaces.at(i).toElement();
+        if (iface.attribute(QStringLiteral("name")) != QLatin1String("com.korvix.Daemon"))
+            continue;
+        for (QDomElement member = iface.firstChildElement(); !member.isNull();
+             member = member.nextSiblingElement()) {
+            QStringList args;
+            for (QDomElement arg = member.firstChildElement(QStringLiteral("arg")); !arg.isNull();
+                 arg = arg.nextSiblingElement(QStringLiteral("arg"))) {
+                args << (arg.attribute(QStringLiteral("direction")) == QLatin1String("in")
+                             ? QStringLiteral("in ")
+                             : QString()) +
+                            arg.attribute(QStringLiteral("type"));
+            }
+            members << member.tagName() + QLatin1Char(' ') +
+                           member.attribute(QStringLiteral("name")) + QLatin1Char('(') +
+                           args.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+    }
+    const QStringList expected = {"signal transmissionSpeed(u,u)",
+                                  "signal transmissionErrors(u,u)",
+                                  "signal transmissionBytes(d,d)",
+                                  "signal IP(s)",
+                                  "signal defaultRoute(s)",
+                                  "signal connectionTime(i,i,i)",
+                                  "signal modemPlugged(s)",
+                                  "signal newModemPlugged(s)",
+                                  "signal modemUnplugged()",
+                                  "signal newModemUnplugged()",
+                                  "signal incorrectDNS()",
+                                  "signal settingOpenDNS(b)",
+                                  "signal connectionEstablished()",
+                                  "signal connectionTerminated()",
+                                  "signal establishingConnection()",
+                                  "signal setEnabledConnect(b)",
+                                  "signal connectionState(i)",
+                                  "signal connectionTimeout()",
+                                  "signal restartModemStarted()",
+                                  "signal restartModemFinished()",
+                                  "signal accountDataChanged(b)",
+                                  "signal compilingDriver()",
+                                  "signal compilationFinished(b)",
+                                  "signal synchronizing()",
+                                  "signal synchronizationFailed()",
+                                  "signal invalidAccountData()",
+                                  "method getIP(s,in s)",
+                                  "method getIP(s)",
+                                  "method getDefaultRoute(s)",
+                                  "method setConnectAtBoot(in b)",
+                                  "method setConnectAtModemPlug(in b)",
+                                  "method establishConnection()",
+                                  "method terminateConnection()",
+                                  "method restartModem()",
+                                  "method setIdlenessTime(in i)",
+                                  "method useNewModem()",
+                                  "method setAccountData(in s,in s)",
+                                  "method getIsModemPlugged(b)",
+                                  "method getIsCompiling(b)",
+                                  "method getConnectAtBoot(b)",
+                                  "method getConnectAtModemPlug(b)",
+                                  "method reply(b)",
+                                  "method getVPI(s)",
+                                  "method getVCI(s)",
+                                  "method getProtocol(s)",
+                                  "method getService(s)",
+                                  "method getInterface(s)",
+                                  "method getConnectionState(i)",
+                                  "method getIdlenessTime(i)",
+                                  "method getLoginAndPassword(as)"};
+    QCOMPARE(members, expected);
+}
+
+void TestDaemonBus::defaultsWithoutSettings()
+{
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    for (const char *getter : {"getVPI", "getVCI", "getProtocol", "getService"})
+        QCOMPARE(DaemonSession::value(QLatin1String(getter)).toString(), QStringLiteral("error"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getConnectAtBoot")), QVariant(false));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getConnectAtModemPlug")), QVariant(false));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIdlenessTime")), QVariant(0));
+    QCOMPARE(DaemonSession::value(QStringLiteral("reply")), QVariant(true));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIsCompiling")), QVariant(false));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIsModemPlugged")), QVariant(false));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(2));
+    QVERIFY(!m_daemon->daemonLog().contains("daemon.ini"));
+}
+
+void TestDaemonBus::settingsRoundTrip_data()
+{
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("getter");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("connect at boot on")
+        << "setConnectAtBoot" << QVariant(true) << "getConnectAtBoot"
+        << "connect_at_boot";
+    QTest::newRow("connect at plug on")
+        << "setConnectAtModemPlug" << QVariant(true) << "getConnectAtModemPlug"
+        << "connect_at_modem_plug";
+    QTest::newRow("idle time") << "setIdlenessTime" << QVariant(15) << "getIdlenessTime"
+                               << "idleness";
+}
+
+void TestDaemonBus::settingsRoundTrip()
+{
+    if (geteuid() != 0)
+        QSKIP("only root and the group netdev may change settings");
+    QFETCH(QString, setter);
+    QFETCH(QVariant, value);
+    QFETCH(QString, getter);
+    QFETCH(QString, key);
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QCOMPARE(DaemonSession::call(setter, {value}).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(DaemonSession::value(getter), value);
+    // Written at once, where the tool and the next start read it.
+    QSettings file(m_root->path(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
+                   QSettings::IniFormat);
+    QCOMPARE(file.value(key).toString(), value.toString());
+}
+
+void TestDaemonBus::readsWhatTheToolWrote()
+{
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    // The tool writes the file while the daemon runs: the getters read it each time.
+    {
+        QSettings file(m_root->path(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
+                       QSettings::IniFormat);
+        file.setValue(QStringLiteral("vpi"), QStringLiteral("1"));
+        file.setValue(QStringLiteral("vci"), QStringLiteral("32"));
+        file.setValue(QStringLiteral("protocol"), QStringLiteral("PPPoE"));
+        file.setValue(QStringLiteral("service"), QStringLiteral("Neostrada"));
+        file.setValue(QStringLiteral("idleness"), 30);
+    }
+    QCOMPARE(DaemonSession::value(QStringLiteral("getVPI")).toString(), QStringLiteral("1"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getVCI")).toString(), QStringLiteral("32"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getProtocol")).toString(),
+             QStringLiteral("PPPoE"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getService")).toString(),
+             QStringLiteral("Neostrada"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIdlenessTime")), QVariant(30));
+
+    // Each start lists the settings it found.
+    m_daemon->stop();
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QVERIFY(m_daemon->daemonLog().contains("daemon.ini: service = Neostrada"));
+}
+
+void TestDaemonBus::addressesAndInterface()
+{
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIP"), {QString()}),
+             DaemonSession::value(QStringLiteral("getIP")));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIP"), {QStringLiteral("lo")}).toString(),
+             QStringLiteral("127.0.0.1"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIP"), {QStringLiteral("nosuch7")}).toString(),
+             QStringLiteral("..."));
+    QVERIFY(m_daemon->daemonLog().contains("getIP(): interface nosuch7 is invalid!"));
+
+    QCOMPARE(DaemonSession::value(QStringLiteral("getInterface")).toString(),
+             QStringLiteral("ppp0"));
+    m_root->write(QStringLiteral("/var/run/ppp2.pid"), "4321\n");
+    QCOMPARE(DaemonSession::value(QStringLiteral("getInterface")).toString(),
+             QStringLiteral("ppp2"));
+    // pppd's own pid file for the link names the interface on its second line.
+    m_root->write(QStringLiteral("/var/run/ppp-korvix.pid"), "1234\nppp3\n");
+    QCOMPARE(DaemonSession::value(QStringLiteral("getInterface")).toString(),
+             QStringLiteral("ppp3"));
+}
+
+void TestDaemonBus::accountFromTheSecrets()
+{
+    if (geteuid() != 0)
+        QSKIP("only root and the group netdev may read the account");
+    m_root->write(QStringLiteral("/etc/ppp/pap-secrets"),
+                  "# Secrets for authentication using PAP\n" +
+                      ScriptManager::secretsLine(QStringLiteral("jan@neostrada.pl"),
+                                                 QStringLiteral("pa\"ss word")),
+                  0600);
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getLoginAndPassword")).toStringList(),
+             (QStringList{QStringLiteral("jan@neostrada.pl"), QStringLiteral("pa\"ss word")}));
+    QVERIFY(!m_daemon->daemonLog().contains("pa\"ss"));
+}
+
+void TestDaemonBus::refusesOtherUsersChanges_data()
+{
+    QTest::addColumn<QStringList>("call");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("reply") << dbusSend(QStringLiteral("reply")) << true;
+    QTest::newRow("getVPI") << dbusSend(QStringLiteral("getVPI")) << true;
+    QTest::newRow("setConnectAtBoot")
+        << dbusSend(QStringLiteral("setConnectAtBoot"), {QStringLiteral("boolean:true")}) << false;
+    QTest::newRow("setIdlenessTime")
+        << dbusSend(QStringLiteral("setIdlenessTime"), {QStringLiteral("int32:99")}) << false;
+    QTest::newRow("getLoginAndPassword")
+        << dbusSend(QStringLiteral("getLoginAndPassword")) << false;
+}
+
+// The open test bus lets everyone call: the daemon's own check must hold by itself.
+void TestDaemonBus::refusesOtherUsersChanges()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root to call as another user");
+    QFETCH(QStringList, call);
+    QFETCH(bool, allowed);
+    m_root->write(QStringLiteral("/etc/ppp/pap-secrets"),
+                  ScriptManager::secretsLine(QStringLiteral("jan"), QStringLiteral("sekret")),
+                  0600);
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QByteArray output;
+    QCOMPARE(runAsNobody(call, &output), 0);
+    QVERIFY2(!output.contains("sekret"), output.constData());
+    QCOMPARE(m_daemon->daemonLog().contains("refused for uid 65534"), !allowed);
+    QCOMPARE(DaemonSession::value(QStringLiteral("getConnectAtBoot")), QVariant(false));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIdlenessTime")), QVariant(0));
+}
+
+void TestDaemonBus::secondInstance()
+{
+    const qint64 first = m_daemon->start();
+    QVERIFY2(first, qPrintable(m_daemon->error()));
+    const QString output = m_root->path(QStringLiteral("/.second-output"));
+    QList<qint64> adopted;
+    // The parent returns at once; its child finds the lock taken.
+    QCOMPARE(m_bus->runForking({QStringLiteral(KORVIX_BUILD_BIN "/korvixd")}, m_root->environment(),
+                               output, &adopted),
+             0);
+    QCOMPARE(adopted.size(), 1);
+    QCOMPARE(Reaper::waitForExit(adopted.first(), 10000), 254);
+    QVERIFY(m_root->read(QStringLiteral("/.second-output"))
+                .contains("Korvix Daemon: It seems that the daemon is already running.\n"));
+    QVERIFY(Reaper::isAlive(first));
+    QCOMPARE(m_bus->servicePid(QStringLiteral("com.korvix.Daemon")), first);
+    QCOMPARE(DaemonSession::value(QStringLiteral("reply")), QVariant(true));
+}
+
+void TestDaemonBus::unsafeLockFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("why");
+    QTest::newRow("link") << "link" << QByteArray("is a link");
+    QTest::newRow("another user's file") << "foreign" << QByteArray("belongs to another user");
+}
+
+void TestDaemonBus::unsafeLockFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, why);
+    const QString lock = QStringLiteral("/var/lock/korvixdaemon");
+    QVERIFY(m_root->write(QStringLiteral("/etc/important"), "keep\n"));
+    if (kind == QLatin1String("link")) {
+        QVERIFY(m_root->symlink(m_root->path(QStringLiteral("/etc/important")), lock));
+    } else {
+        if (geteuid() != 0)
+            QSKIP("needs root to give the file to another user");
+        QVERIFY(m_root->write(lock, ""));
+        QCOMPARE(chown(QFile::encodeName(m_root->path(lock)).constData(), 65534, 65534), 0);
+    }
+    QList<qint64> adopted;
+    QCOMPARE(m_bus->runForking({QStringLiteral(KORVIX_BUILD_BIN "/korvixd")}, m_root->environment(),
+                               m_daemon->outputPath(), &adopted),
+             0);
+    QCOMPARE(adopted.size(), 1);
+    QCOMPARE(Reaper::waitForExit(adopted.first(), 10000), 254);
+    QVERIFY2(m_daemon->output().contains(why), m_daemon->output().constData());
+    QCOMPARE(m_root->read(QStringLiteral("/etc/important")), QByteArray("keep\n"));
+}
+
+void TestDaemonBus::endingSignals_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestDaemonBus::endingSignals()
+{
+    QFETCH(int, number);
+    // A running link's pppd is left alone when the daemon ends.
+    QProcess pppd;
+    pppd.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(pppd.waitForStarted());
+    m_root->write(QStringLiteral("/var/run/ppp-korvix.pid"),
+                  QByteArray::number(pppd.processId()) + "\nppp0\n");
+
+    const qint64 pid = m_daemon->start();
+    QVERIFY2(pid, qPrintable(m_daemon->error()));
+    QCOMPARE(kill(pid_t(pid), number), 0);
+    QCOMPARE(Reaper::waitForExit(pid, 10000), 255);
+    QVERIFY(m_daemon->output().contains(
+        QStringLiteral("Korvix Daemon: Signal %1 handled\n").arg(number).toLatin1()));
+    QCOMPARE(pppd.state(), QProcess::Running);
+    pppd.kill();
+    pppd.waitForFinished();
+}
+
+void TestDaemonBus::leavesTheTerminal()
+{
+    const qint64 pid = m_daemon->start();
+    QVERIFY2(pid, qPrintable(m_daemon->error()));
+    QCOMPARE(qint64(getsid(pid_t(pid))), pid);
+    // A closed pipe on its output must not end it.
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    const QByteArray text = status.readAll();
+    const int at = text.indexOf("SigIgn:");
+    QVERIFY(at >= 0);
+    const quint64 ignored =
+        text.mid(at + 7, text.indexOf('\n', at) - at - 7).trimmed().toULongLong(nullptr, 16);
+    QVERIFY(ignored & (Q_UINT64_C(1) << (SIGPIPE - 1)));
+}
+
+void TestDaemonBus::busPolicyFile()
+{
+    const QString policy = QStringLiteral("/etc/dbus-1/system.d/korvix.conf");
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QFile packaged(QStringLiteral(KORVIX_SOURCE_DIR "/packaging/korvix.conf"));
+    QVERIFY(packaged.open(QIODevice::ReadOnly));
+    QCOMPARE(m_root->read(policy), packaged.readAll());
+    QCOMPARE(m_root->mode(policy), 0644);
+    QVERIFY(m_daemon->daemonLog().contains("korvix.conf does not exist! Creating a new one..."));
+
+    // One that is there is the administrator's: left as it is.
+    m_daemon->stop();
+    QVERIFY(m_root->write(policy, "<busconfig/>\n"));
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QCOMPARE(m_root->read(policy), QByteArray("<busconfig/>\n"));
+    QVERIFY(m_daemon->daemonLog().contains("korvix.conf exists."));
+}
+
+void TestDaemonBus::logsStartAnew()
+{
+    m_root->write(QStringLiteral("/opt/korvix/daemon.log"), "old daemon line\n");
+    m_root->write(QStringLiteral("/opt/korvix/daemon_verbose.log"), "old verbose line\n");
+    m_root->write(QStringLiteral("/var/log/korvix/01-01-2020.log"), "old connection line\n");
+    QVERIFY2(m_daemon->start({QStringLiteral("--debug")}), qPrintable(m_daemon->error()));
+    const QByteArray log = m_daemon->daemonLog();
+    QVERIFY(!log.contains("old daemon line"));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d "
+                                              "KorvixDaemon::KorvixDaemon\\(\\): ctor invoked.\n"))
+                .match(QString::fromUtf8(log))
+                .hasMatch());
+    QVERIFY(!m_root->read(QStringLiteral("/opt/korvix/daemon_verbose.log")).contains("old"));
+    // The connection logs are history and stay.
+    QCOMPARE(m_root->read(QStringLiteral("/var/log/korvix/01-01-2020.log")),
+             QByteArray("old connection line\n"));
+    QTRY_VERIFY(m_daemon->output().contains("Korvix Daemon: started.\n"));
+}
+
+void TestDaemonBus::rebuildsABrokenDriverFirst()
+{
+    // A Sagem modem is configured, its module no longer loads, and no source is shipped here.
+    {
+        QSettings file(m_root->path(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
+                       QSettings::IniFormat);
+        file.setValue(QStringLiteral("vendor_id"), 0x1110);
+        file.setValue(QStringLiteral("product_id"), 0x9031);
+    }
+    m_fakes->setAnswer(QStringLiteral("modprobe"), "FATAL: Module ueagle-atm not found.\n", 1);
+    DaemonSignals daemonSignals;
+    QVERIFY(daemonSignals.isConnected());
+    QSignalSpy compiling(&daemonSignals, &DaemonSignals::compilingDriver);
+    QSignalSpy finished(&daemonSignals, &DaemonSignals::compilationFinished);
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(compiling.size(), 1);
+    QCOMPARE(finished.first().first(), QVariant(false));
+    QVERIFY(m_fakes->callLines().contains(QStringLiteral("modprobe ueagle-atm")));
+    QVERIFY(m_daemon->daemonLog().contains("modem's driver test failed with code: 1"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIsCompiling")), QVariant(false));
+
+    // A driver that loads is left alone.
+    m_daemon->stop();
+    m_fakes->setAnswer(QStringLiteral("modprobe"), "", 0);
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QCOMPARE(DaemonSession::value(QStringLiteral("reply")), QVariant(true));
+    QCOMPARE(compiling.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestDaemonBus)
+#include "tst_daemonbus.moc"
