@@ -35,6 +35,16 @@ const QString packDirName = QStringLiteral("pack");
 const char *const accountFiles[] = {"/etc/ppp/pap-secrets", "/etc/ppp/chap-secrets",
                                     "/etc/ppp/peers/korvix", "/etc/ppp/peers/korvix_unicorn"};
 
+// Where the private work directory is made: the system's temporary directory, in the system root.
+QString temporaryBase()
+{
+    QString base = QDir::tempPath();
+    // Qt answers an empty path when TMPDIR names no usable directory; never fall back to "/".
+    if (!base.startsWith(QLatin1Char('/')))
+        base = QStringLiteral("/tmp");
+    return Korvix::systemPath(base);
+}
+
 QString errnoText()
 {
     return QString::fromLocal8Bit(strerror(errno));
@@ -110,7 +120,7 @@ void GeneratorThread::run()
     m_error.clear();
     if (!makeWorkDirectory()) {
         fail(QStringLiteral("could not make a private directory in %1: %2")
-                 .arg(Korvix::systemPath(QDir::tempPath()), errnoText()));
+                 .arg(temporaryBase(), errnoText()));
         return;
     }
     if (!writeReport()) {
@@ -137,8 +147,7 @@ void GeneratorThread::run()
 bool GeneratorThread::makeWorkDirectory()
 {
     // mkdtemp makes a new directory of mode 0700 under a name nobody could guess or plant.
-    QByteArray name = QFile::encodeName(Korvix::systemPath(QDir::tempPath()) +
-                                        QStringLiteral("/korvix_log-XXXXXX"));
+    QByteArray name = QFile::encodeName(temporaryBase() + QStringLiteral("/korvix_log-XXXXXX"));
     if (!mkdtemp(name.data()))
         return false;
     m_workDirectory = new QDir(QFile::decodeName(name));

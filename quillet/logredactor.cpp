@@ -55,33 +55,16 @@ QByteArray LogRedactor::redact(const QByteArray &text) const
 
     // In CHAP and MS-CHAP lines: the hex in angle brackets (challenge, response) and the
     // authenticator values of MS-CHAPv2 ("S=...", "C=...").
-    static const QRegularExpression chapLine(QStringLiteral("^.*CHAP.*$"),
-                                             QRegularExpression::MultilineOption);
-    static const QRegularExpression chapValue(
-        QStringLiteral("<[0-9A-Fa-f]+>|\\b([SC])=[0-9A-Fa-f]+"));
-    QString result;
-    int last = 0;
-    auto lines = chapLine.globalMatch(work);
-    while (lines.hasNext()) {
-        const QRegularExpressionMatch line = lines.next();
-        result += work.midRef(last, line.capturedStart() - last);
-        QString masked = line.captured(0);
-        QString out;
-        int from = 0;
-        auto values = chapValue.globalMatch(masked);
-        while (values.hasNext()) {
-            const QRegularExpressionMatch value = values.next();
-            out += masked.midRef(from, value.capturedStart() - from);
-            out += value.captured(1).isEmpty() ? hidden
-                                               : value.captured(1) + QLatin1Char('=') + hidden;
-            from = value.capturedEnd();
-        }
-        out += masked.midRef(from);
-        result += out;
-        last = line.capturedEnd();
+    static const QRegularExpression chapHex(QStringLiteral("<[0-9A-Fa-f]+>"));
+    static const QRegularExpression chapValue(QStringLiteral("\\b([SC])=[0-9A-Fa-f]+"));
+    QStringList lines = work.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (!line.contains(QLatin1String("CHAP")))
+            continue;
+        line.replace(chapHex, hidden);
+        line.replace(chapValue, QStringLiteral("\\1=") + hidden);
     }
-    result += work.midRef(last);
-    return result.toLatin1();
+    return lines.join(QLatin1Char('\n')).toLatin1();
 }
 
 QByteArray LogRedactor::tail(const QByteArray &text, int maxBytes, qint64 offset)

@@ -37,3 +37,8 @@ bool SummaryPage::isComplete() const
 {
     return !text().isEmpty();
 }
+
+bool SummaryPage::validatePage()
+{
+    return isComplete();
+}

@@ -15,6 +15,8 @@ public:
     QString text() const;
     QTextEdit *textEdit() const { return teSummary; }
     bool isComplete() const override;
+    // Also refuses next() called directly while nothing is written.
+    bool validatePage() override;
 
 signals:
     void textChanged();
