@@ -345,7 +345,12 @@ void TestGeneratorThread::unprivilegedRunHasEmptyKernelLog()
     env.insert("LD_LIBRARY_PATH", copies.path());
     env.insert("HOME", home());
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_RUNTIME_DIR", m_root->path(QStringLiteral("/tmp")));
+    // Its own runtime directory, or Qt makes /tmp/runtime-nobody and leaves it there.
+    const QString runtime = m_root->path(QStringLiteral("/run/user/65534"));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+    QVERIFY(chown(QFile::encodeName(runtime).constData(), 65534, 65534) == 0);
+    env.insert("XDG_RUNTIME_DIR", runtime);
     process.setProcessEnvironment(env);
     process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
                               copies.filePath("quillet-demo")});
