@@ -36,4 +36,6 @@ void ReviewPage::setAnswers(const QMap<QString, bool> &answers)
     tbReview->clear();
     for (const QString &paragraph : paragraphs(answers))
         tbReview->append(paragraph);
+    // append() leaves the view at the end; the first question is what to read first.
+    tbReview->moveCursor(QTextCursor::Start);
 }

@@ -31,6 +31,7 @@ private slots:
     void reviewSorted();
     void gatheredInfo();
     void finishOnlyAtTheEnd();
+    void failureShown_data();
     void failureShown();
     void destroyedWhileRunning();
     void translations_data();
@@ -197,10 +198,27 @@ void TestQuillet::finishOnlyAtTheEnd()
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
 }
 
+void TestQuillet::failureShown_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addRow("report cannot be written") << "report";
+    QTest::addRow("home directory gone") << "home";
+    QTest::addRow("tar fails") << "tar";
+}
+
 void TestQuillet::failureShown()
 {
-    // Packing fails: the home directory is gone.
-    qputenv("HOME", QFile::encodeName(m_root->path(QStringLiteral("/home/gone"))));
+    QFETCH(QString, what);
+    const QByteArray path = qgetenv("PATH"); // FakeCommands puts it back in cleanup()
+    if (what == "report") {
+        QVERIFY(QDir(m_root->path(QStringLiteral("/tmp"))).removeRecursively());
+        QVERIFY(m_root->write(QStringLiteral("/tmp"), "not a directory"));
+    } else if (what == "home") {
+        qputenv("HOME", QFile::encodeName(m_root->path(QStringLiteral("/home/gone"))));
+    } else {
+        QVERIFY(m_root->write(QStringLiteral("/faketar/tar"), "#!/bin/sh\nexit 2\n", 0755));
+        qputenv("PATH", QFile::encodeName(m_root->path(QStringLiteral("/faketar"))) + ':' + path);
+    }
     Quillet wizard;
     wizard.show();
     goTo(wizard, Quillet::FinishId);
@@ -210,6 +228,7 @@ void TestQuillet::failureShown()
     QVERIFY(finish->failureLabel()->text().contains(QStringLiteral("Failed to generate log in")));
     QVERIFY(
         finish->failureLabel()->text().contains(QStringLiteral("Press <i>Finish</i> to quit.")));
+    QVERIFY(!QFileInfo::exists(GeneratorThread::archivePath()));
 }
 
 void TestQuillet::destroyedWhileRunning()
