@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QNetworkInterface>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -119,8 +118,9 @@ void GeneratorThread::run()
     m_succeeded = false;
     m_error.clear();
     if (!makeWorkDirectory()) {
+        const QString why = errnoText();
         fail(QStringLiteral("could not make a private directory in %1: %2")
-                 .arg(temporaryBase(), errnoText()));
+                 .arg(temporaryBase(), why));
         return;
     }
     if (!writeReport()) {
@@ -153,7 +153,9 @@ bool GeneratorThread::makeWorkDirectory()
     m_workDirectory = new QDir(QFile::decodeName(name));
     m_created.clear();
     if (mkdir(QFile::encodeName(m_workDirectory->filePath(packDirName)).constData(), 0700) != 0) {
+        const int saved = errno;
         removeWorkDirectory();
+        errno = saved;
         return false;
     }
     m_logFile->setFileName(m_workDirectory->filePath(reportName));
