@@ -1,0 +1,448 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "generatorthread.h"
+
+#include "atomicfile.h"
+#include "logredactor.h"
+#include "reportformat.h"
+#include "systeminfo.h"
+#include "systempath.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/klog.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString reportName = QStringLiteral("korvix-ng.log");
+const QString kernelLogName = QStringLiteral("kernel.log");
+const QString archiveName = QStringLiteral("korvix_log.tbz2");
+// The archive is packed in a directory of its own, so no copied log can share its name.
+const QString packDirName = QStringLiteral("pack");
+
+// Files whose content must never reach the archive: they hold the account.
+const char *const accountFiles[] = {"/etc/ppp/pap-secrets", "/etc/ppp/chap-secrets",
+                                    "/etc/ppp/peers/korvix", "/etc/ppp/peers/korvix_unicorn"};
+
+// Where the private work directory is made: the system's temporary directory, in the system root.
+QString temporaryBase()
+{
+    QString base = QDir::tempPath();
+    // Qt answers an empty path when TMPDIR names no usable directory; never fall back to "/".
+    if (!base.startsWith(QLatin1Char('/')))
+        base = QStringLiteral("/tmp");
+    return Korvix::systemPath(base);
+}
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(strerror(errno));
+}
+
+QByteArray runForOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(30000))
+        return QByteArray();
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
+
+// The end of a regular file, refusing links, devices and pipes; false when it cannot be read.
+bool readLogFile(const QString &path, QByteArray *content, qint64 *offset, struct stat *info)
+{
+    const int fd =
+        open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = fstat(fd, info) == 0 && S_ISREG(info->st_mode);
+    // One byte more than the limit, to tell whether the kept part starts a line.
+    const qint64 wanted = GeneratorThread::copyLimit + 1;
+    *offset = ok && info->st_size > wanted ? info->st_size - wanted : 0;
+    if (ok && *offset > 0)
+        ok = lseek(fd, off_t(*offset), SEEK_SET) == off_t(*offset);
+    content->clear();
+    char buffer[65536];
+    while (ok && content->size() < wanted) {
+        const ssize_t n =
+            read(fd, buffer, size_t(qMin<qint64>(sizeof buffer, wanted - content->size())));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        content->append(buffer, int(n));
+    }
+    close(fd);
+    return ok;
+}
+
+} // namespace
+
+GeneratorThread::GeneratorThread()
+    : m_logFile(new QFile), m_kernelLogFile(new QFile), m_workDirectory(nullptr)
+{}
+
+GeneratorThread::~GeneratorThread()
+{
+    // Never destroy a running thread: the wizard only lets go of it at the end, but be sure.
+    wait();
+    removeWorkDirectory();
+    delete m_logFile;
+    delete m_kernelLogFile;
+}
+
+QString GeneratorThread::archivePath()
+{
+    return QDir::homePath() + QLatin1Char('/') + archiveName;
+}
+
+void GeneratorThread::run()
+{
+    m_succeeded = false;
+    m_error.clear();
+    if (!makeWorkDirectory()) {
+        const QString why = errnoText();
+        fail(QStringLiteral("could not make a private directory in %1: %2")
+                 .arg(temporaryBase(), why));
+        return;
+    }
+    if (!writeReport()) {
+        removeWorkDirectory();
+        return;
+    }
+    writeKernelLog();
+    copySuiteLogs();
+
+    const QString packed = m_workDirectory->filePath(packDirName + QLatin1Char('/') + archiveName);
+    QString error;
+    if (!pack(packed)) {
+        // pack() has said why.
+    } else if (!placeArchive(packed, archivePath(),
+                             invokingUser(QProcessEnvironment::systemEnvironment(), geteuid()),
+                             &error)) {
+        fail(error);
+    } else {
+        m_succeeded = true;
+    }
+    removeWorkDirectory();
+}
+
+bool GeneratorThread::makeWorkDirectory()
+{
+    // mkdtemp makes a new directory of mode 0700 under a name nobody could guess or plant.
+    QByteArray name = QFile::encodeName(temporaryBase() + QStringLiteral("/korvix_log-XXXXXX"));
+    if (!mkdtemp(name.data()))
+        return false;
+    m_workDirectory = new QDir(QFile::decodeName(name));
+    m_created.clear();
+    if (mkdir(QFile::encodeName(m_workDirectory->filePath(packDirName)).constData(), 0700) != 0) {
+        const int saved = errno;
+        removeWorkDirectory();
+        errno = saved;
+        return false;
+    }
+    m_logFile->setFileName(m_workDirectory->filePath(reportName));
+    m_kernelLogFile->setFileName(m_workDirectory->filePath(kernelLogName));
+    return true;
+}
+
+bool GeneratorThread::writeReport()
+{
+    if (!m_logFile->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        fprintf(stderr, "Fatal error: could not open %s in WriteOnly mode!\n",
+                qPrintable(m_logFile->fileName()));
+        fail(QStringLiteral("could not open %1: %2")
+                 .arg(m_logFile->fileName(), m_logFile->errorString()));
+        return false;
+    }
+    m_created.append(reportName);
+
+    QString text = m_gatheredInfo;
+    text += ReportFormat::systemSection(
+        Korvix::SystemInfo::getDistributionName(), Korvix::SystemInfo::getDistributionRelease(),
+        Korvix::SystemInfo::getKernelRelease(), Korvix::SystemInfo::getProcessorArchitecture(),
+        Korvix::SystemInfo::getArchitecture());
+    text += ReportFormat::usbSection(runForOutput(QStringLiteral("lsusb"), {}));
+    text += gatherInterfaces();
+
+    QFile resolvConf(
+        Korvix::resolveSystemLink(Korvix::systemPath(QStringLiteral("/etc/resolv.conf"))));
+    const bool resolvRead = resolvConf.open(QIODevice::ReadOnly);
+    text += ReportFormat::dnsSection(resolvRead ? resolvConf.readAll() : QByteArray(), resolvRead);
+
+    const QDir::Filters files = QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+    const QDir firmware(Korvix::systemPath(QStringLiteral("/lib/firmware")));
+    const QDir ueagle(Korvix::systemPath(QStringLiteral("/lib/firmware/ueagle-atm")));
+    text += ReportFormat::firmwareSection(
+        firmware.exists() ? firmware.entryList({QStringLiteral("*.bin*")}, files) : QStringList(),
+        ueagle.exists()
+            ? ueagle.entryList({QStringLiteral("*.bin*"), QStringLiteral("*.fw")}, files)
+            : QStringList());
+
+    text +=
+        ReportFormat::routingSection(runForOutput(QStringLiteral("route"), {QStringLiteral("-n")}));
+
+    QList<ReportFormat::FilePermissions> permissions;
+    for (const char *path :
+         {"/etc/init.d/korvixd", "/etc/ppp/peers/korvix_unicorn", "/etc/ppp/peers/korvix",
+          "/etc/ppp/options", "/etc/ppp/chap-secrets", "/etc/ppp/pap-secrets"}) {
+        const QFileInfo info(Korvix::systemPath(QLatin1String(path)));
+        permissions.append({QLatin1String(path), info.exists(), info.permissions()});
+    }
+    text += ReportFormat::permissionsSection(permissions);
+
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = m_logFile->write(bytes) == bytes.size() && m_logFile->flush();
+    const QString error = m_logFile->errorString();
+    m_logFile->close();
+    if (!written) {
+        fail(QStringLiteral("could not write %1: %2").arg(m_logFile->fileName(), error));
+        return false;
+    }
+    return true;
+}
+
+QString GeneratorThread::gatherInterfaces() const
+{
+    QList<ReportFormat::InterfaceInfo> interfaces;
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        ReportFormat::InterfaceInfo info;
+        const QNetworkInterface::InterfaceFlags flags = iface.flags();
+        info.name = iface.name();
+        info.up = flags.testFlag(QNetworkInterface::IsUp);
+        info.running = flags.testFlag(QNetworkInterface::IsRunning);
+        info.pointToPoint = flags.testFlag(QNetworkInterface::IsPointToPoint);
+        info.loopBack = flags.testFlag(QNetworkInterface::IsLoopBack);
+        info.multicast = flags.testFlag(QNetworkInterface::CanMulticast);
+        info.broadcast = flags.testFlag(QNetworkInterface::CanBroadcast);
+        info.hardwareAddress = iface.hardwareAddress();
+        for (const QNetworkAddressEntry &entry : iface.addressEntries())
+            info.addresses.append(
+                {entry.broadcast().toString(), entry.ip().toString(), entry.netmask().toString()});
+        interfaces.append(info);
+    }
+    return ReportFormat::interfacesSection(interfaces);
+}
+
+void GeneratorThread::writeKernelLog()
+{
+    // Without the right to read it (dmesg_restrict) klogctl answers -1: the log stays empty.
+    QByteArray text;
+    const int size = klogctl(10, nullptr, 0); // the size of the kernel's buffer
+    QByteArray buffer(qBound(20000, size, 16 * 1024 * 1024), '\0');
+    const int length = klogctl(3, buffer.data(), buffer.size());
+    if (length > 0)
+        text = ReportFormat::kernelLogText(buffer.left(length));
+    if (!m_kernelLogFile->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    m_created.append(kernelLogName);
+    m_kernelLogFile->write(text);
+    m_kernelLogFile->close();
+}
+
+void GeneratorThread::copySuiteLogs()
+{
+    LogRedactor redactor;
+    QList<QPair<dev_t, ino_t>> forbidden;
+    for (const char *path : accountFiles) {
+        const QString file = Korvix::systemPath(QLatin1String(path));
+        struct stat info;
+        if (stat(QFile::encodeName(file).constData(), &info) == 0)
+            forbidden.append({info.st_dev, info.st_ino});
+        QFile secrets(file);
+        if (QByteArray(path).endsWith("-secrets") && secrets.open(QIODevice::ReadOnly))
+            redactor.addPasswordsFromSecrets(secrets.readAll());
+    }
+
+    copyLog(Korvix::systemPath(QStringLiteral("/opt/korvix/daemon.log")),
+            QStringLiteral("daemon.log"), redactor, forbidden);
+    copyLog(Korvix::systemPath(QStringLiteral("/opt/korvix/debug.txt")),
+            QStringLiteral("debug.txt"), redactor, forbidden);
+    const QDir logs(Korvix::systemPath(QStringLiteral("/opt/korvix/logs")));
+    const QStringList names =
+        logs.entryList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names)
+        copyLog(logs.filePath(name), name, redactor, forbidden);
+}
+
+void GeneratorThread::copyLog(const QString &source, const QString &name,
+                              const LogRedactor &redactor,
+                              const QList<QPair<dev_t, ino_t>> &forbidden)
+{
+    // A name that begins with "-" would reach tar as an option.
+    if (name.startsWith(QLatin1Char('-')) || m_created.contains(name))
+        return;
+    QByteArray content;
+    qint64 offset = 0;
+    struct stat info;
+    if (!readLogFile(source, &content, &offset, &info) ||
+        forbidden.contains(qMakePair(info.st_dev, info.st_ino)))
+        return;
+    createFile(name, redactor.redact(LogRedactor::tail(content, copyLimit, offset)));
+}
+
+bool GeneratorThread::createFile(const QString &name, const QByteArray &content)
+{
+    QFile file(m_workDirectory->filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    m_created.append(name);
+    return file.write(content) == content.size() && file.flush();
+}
+
+bool GeneratorThread::pack(const QString &archive)
+{
+    QStringList arguments{QStringLiteral("-C"), m_workDirectory->path(), QStringLiteral("-cjf"),
+                          archive};
+    arguments += m_created;
+    QProcess tar;
+    tar.setProcessChannelMode(QProcess::SeparateChannels);
+    tar.start(QStringLiteral("tar"), arguments, QIODevice::ReadOnly);
+    if (!tar.waitForStarted(-1)) {
+        fail(QStringLiteral("could not start tar: %1").arg(tar.errorString()));
+        return false;
+    }
+    tar.waitForFinished(-1);
+    const QString output = QString::fromLocal8Bit(tar.readAllStandardError()).trimmed();
+    if (tar.exitStatus() != QProcess::NormalExit) {
+        fail(QStringLiteral("tar crashed"));
+        return false;
+    }
+    if (tar.exitCode() != 0) {
+        fail(QStringLiteral("tar failed with exit code %1: %2").arg(tar.exitCode()).arg(output));
+        return false;
+    }
+    const QFileInfo packed(archive);
+    if (!packed.isFile() || packed.isSymLink() || packed.size() == 0) {
+        fail(QStringLiteral("tar left no archive"));
+        return false;
+    }
+    return true;
+}
+
+void GeneratorThread::fail(const QString &reason)
+{
+    m_succeeded = false;
+    m_error = reason;
+    qWarning().noquote() << "Quillet: the log could not be generated:" << reason;
+    emit writingFailed();
+}
+
+void GeneratorThread::removeWorkDirectory()
+{
+    if (!m_workDirectory)
+        return;
+    // Only what this run made; the directory is private, but nothing else is assumed.
+    for (const QString &name : qAsConst(m_created))
+        unlink(QFile::encodeName(m_workDirectory->filePath(name)).constData());
+    m_created.clear();
+    // Whatever tar left, a whole archive or a part of one.
+    unlink(
+        QFile::encodeName(m_workDirectory->filePath(packDirName + QLatin1Char('/') + archiveName))
+            .constData());
+    rmdir(QFile::encodeName(m_workDirectory->filePath(packDirName)).constData());
+    rmdir(QFile::encodeName(m_workDirectory->path()).constData());
+    delete m_workDirectory;
+    m_workDirectory = nullptr;
+}
+
+GeneratorThread::Owner GeneratorThread::invokingUser(const QProcessEnvironment &environment,
+                                                     uid_t effectiveUid)
+{
+    Owner owner;
+    if (effectiveUid != 0)
+        return owner; // only root can give a file away, and only root needs to
+    bool uidOk = false;
+    bool gidOk = false;
+    if (environment.contains(QStringLiteral("SUDO_UID"))) {
+        owner.uid = environment.value(QStringLiteral("SUDO_UID")).toUInt(&uidOk);
+        owner.gid = environment.value(QStringLiteral("SUDO_GID")).toUInt(&gidOk);
+    } else if (environment.contains(QStringLiteral("PKEXEC_UID"))) {
+        owner.uid = environment.value(QStringLiteral("PKEXEC_UID")).toUInt(&uidOk);
+        const struct passwd *user = uidOk ? getpwuid(owner.uid) : nullptr;
+        gidOk = user != nullptr;
+        if (user)
+            owner.gid = user->pw_gid;
+    }
+    owner.valid = uidOk && gidOk && owner.uid != 0;
+    return owner;
+}
+
+bool GeneratorThread::placeArchive(const QString &source, const QString &target, const Owner &owner,
+                                   QString *error)
+{
+    auto failWith = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing;
+    if (lstat(targetName.constData(), &existing) == 0) {
+        if (S_ISLNK(existing.st_mode))
+            return failWith(QStringLiteral("%1 is a symbolic link; it was left alone").arg(target));
+        if (!S_ISREG(existing.st_mode))
+            return failWith(QStringLiteral("%1 is not a regular file").arg(target));
+    }
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return failWith(QStringLiteral("could not read %1: %2").arg(source, in.errorString()));
+    QByteArray tmpName =
+        QFile::encodeName(QFileInfo(target).absolutePath() + QStringLiteral("/.") +
+                          QFileInfo(target).fileName() + QStringLiteral(".XXXXXX"));
+    // mkstemp: a new file of mode 0600 that no link can stand in for.
+    const int fd = mkstemp(tmpName.data());
+    if (fd < 0)
+        return failWith(QStringLiteral("could not write in %1: %2")
+                            .arg(QFileInfo(target).absolutePath(), errnoText()));
+    QString problem;
+    while (problem.isEmpty()) {
+        const QByteArray chunk = in.read(65536);
+        if (chunk.isEmpty())
+            break;
+        qint64 done = 0;
+        while (done < chunk.size()) {
+            const ssize_t n = write(fd, chunk.constData() + done, size_t(chunk.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                problem = errnoText();
+                break;
+            }
+            done += n;
+        }
+    }
+    if (problem.isEmpty() && in.error() != QFileDevice::NoError)
+        problem = in.errorString();
+    if (problem.isEmpty() && owner.valid && fchown(fd, owner.uid, owner.gid) != 0)
+        problem = errnoText();
+    if (problem.isEmpty() && (fchmod(fd, 0600) != 0 || fsync(fd) != 0))
+        problem = errnoText();
+    if (close(fd) != 0 && problem.isEmpty())
+        problem = errnoText();
+    if (problem.isEmpty() && rename(tmpName.constData(), targetName.constData()) != 0)
+        problem = errnoText();
+    if (!problem.isEmpty()) {
+        unlink(tmpName.constData());
+        return failWith(QStringLiteral("could not write %1: %2").arg(target, problem));
+    }
+    return true;
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QWizardPage>
+
+// What the wizard is for.
+class IntroPage : public QWizardPage
+{
+    Q_OBJECT
+public:
+    explicit IntroPage(QWidget *parent = nullptr);
+};

@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The wizard offscreen: its pages, the summary's Next, the review, and the finish page while the
+// generator runs in a system root with fake commands.
+#include "fakecommands.h"
+#include "finishpage.h"
+#include "generatorthread.h"
+#include "questionyesnopage.h"
+#include "quillet.h"
+#include "reviewpage.h"
+#include "summarypage.h"
+#include "sysroot.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QtTest>
+
+class TestQuillet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pages();
+    void summaryNext();
+    void reviewSorted();
+    void gatheredInfo();
+    void finishOnlyAtTheEnd();
+    void failureShown_data();
+    void failureShown();
+    void destroyedWhileRunning();
+    void translations_data();
+    void translations();
+
+private:
+    void goTo(Quillet &wizard, int id, const QString &summary = QStringLiteral("No sync."));
+
+    SysRoot *m_root = nullptr;
+    FakeCommands *m_fakes = nullptr;
+    QByteArray m_oldHome;
+};
+
+void TestQuillet::initTestCase()
+{
+    Quillet::initResources();
+    m_oldHome = qgetenv("HOME");
+}
+
+void TestQuillet::init()
+{
+    m_root = new SysRoot;
+    m_fakes = new FakeCommands(*m_root);
+    QVERIFY(m_root->mkdir(QStringLiteral("/tmp")));
+    // Markup in the home directory's name must be shown as text.
+    QVERIFY(m_root->mkdir(QStringLiteral("/home/a<b>&c")));
+    qputenv("HOME", QFile::encodeName(m_root->path(QStringLiteral("/home/a<b>&c"))));
+}
+
+void TestQuillet::cleanup()
+{
+    qputenv("HOME", m_oldHome);
+    delete m_fakes;
+    delete m_root;
+    m_fakes = nullptr;
+    m_root = nullptr;
+}
+
+void TestQuillet::goTo(Quillet &wizard, int id, const QString &summary)
+{
+    if (wizard.currentId() < 0)
+        wizard.restart();
+    while (wizard.currentId() < id) {
+        if (wizard.currentId() == Quillet::SummaryId)
+            static_cast<SummaryPage *>(wizard.currentPage())->textEdit()->setPlainText(summary);
+        wizard.next();
+    }
+    QCOMPARE(wizard.currentId(), id);
+}
+
+void TestQuillet::pages()
+{
+    Quillet wizard;
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Korvix Log Generator"));
+    QCOMPARE(wizard.pageIds(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    const QStringList titles{"Introduction",    "Question 1 of 5", "Question 2 of 5",
+                             "Question 3 of 5", "Question 4 of 5", "Question 5 of 5",
+                             "Summary",         "Review",          "Finish"};
+    for (int id = 0; id < titles.size(); ++id)
+        QCOMPARE(wizard.page(id)->title(), titles.at(id));
+    for (int id = 1; id <= 5; ++id)
+        QVERIFY(static_cast<QuestionYesNoPage *>(wizard.page(id))->isYes());
+    QCOMPARE(wizard.buttonText(QWizard::FinishButton), QStringLiteral("&Finish"));
+    QVERIFY(wizard.testOption(QWizard::NoBackButtonOnStartPage));
+}
+
+void TestQuillet::summaryNext()
+{
+    Quillet wizard;
+    wizard.show();
+    goTo(wizard, Quillet::SummaryId);
+    QAbstractButton *next = wizard.button(QWizard::NextButton);
+    QTextEdit *edit = static_cast<SummaryPage *>(wizard.currentPage())->textEdit();
+    QVERIFY(!next->isEnabled());
+    wizard.next(); // refused while nothing is written
+    QCOMPARE(wizard.currentId(), int(Quillet::SummaryId));
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QVERIFY(next->isEnabled());
+    edit->clear();
+    QVERIFY(!next->isEnabled());
+    // Back and forth again: the text, not the last page change, decides.
+    wizard.back();
+    wizard.next();
+    QVERIFY(!next->isEnabled());
+    edit->setPlainText(QStringLiteral("Slow."));
+    QVERIFY(next->isEnabled());
+    wizard.next();
+    QCOMPARE(wizard.currentId(), int(Quillet::ReviewId));
+}
+
+void TestQuillet::reviewSorted()
+{
+    Quillet wizard;
+    wizard.show();
+    goTo(wizard, 2);
+    wizard.currentPage()->findChild<QRadioButton *>(QStringLiteral("radioNo"))->setChecked(true);
+    goTo(wizard, Quillet::ReviewId);
+
+    QMap<QString, bool> answers;
+    for (int id = 1; id <= 5; ++id) {
+        auto *page = static_cast<QuestionYesNoPage *>(wizard.page(id));
+        answers.insert(page->question(), id != 2);
+    }
+    QTextBrowser *browser = static_cast<ReviewPage *>(wizard.currentPage())->browser();
+    const QString text = browser->toPlainText();
+    // Sorted by the question's text: "You can connect but" before "Your modem" before "Your
+    // system", which was answered No.
+    int at = 0;
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+        const QString question = QTextDocumentFragment::fromHtml(it.key()).toPlainText();
+        const int next = text.indexOf("Question: " + question, at);
+        QVERIFY2(next >= at, qPrintable(question));
+        QCOMPARE(text.mid(next).section('\n', 1, 1),
+                 QStringLiteral("Answer: %1.").arg(it.value() ? "Yes" : "No"));
+        at = next;
+    }
+    QVERIFY(text.indexOf("You can connect but") < text.indexOf("Your modem"));
+    // Going back and returning shows the list once, not twice.
+    wizard.back();
+    wizard.next();
+    QCOMPARE(browser->toPlainText(), text);
+}
+
+void TestQuillet::gatheredInfo()
+{
+    Quillet wizard;
+    wizard.show();
+    goTo(wizard, 4);
+    wizard.currentPage()->findChild<QRadioButton *>(QStringLiteral("radioNo"))->setChecked(true);
+    goTo(wizard, Quillet::ReviewId, QStringLiteral("Line one.\n\nLine two."));
+    QCOMPARE(wizard.getGatheredInfo(),
+             QStringLiteral("Answer 1: Yes.\nAnswer 2: Yes.\nAnswer 3: Yes.\nAnswer 4: No.\n"
+                            "Answer 5: Yes.\n\n\nSummary:\n  Line one.\n  Line two.\n\n\n"));
+}
+
+void TestQuillet::finishOnlyAtTheEnd()
+{
+    // lsusb answers late, so the finish page is seen while the generator runs.
+    m_fakes->setScript(QStringLiteral("lsusb"), "sleep 1\n");
+    Quillet wizard;
+    wizard.show();
+    goTo(wizard, Quillet::FinishId);
+    QVERIFY(wizard.generator()->isRunning());
+    QVERIFY(!wizard.button(QWizard::FinishButton)->isEnabled());
+    QVERIFY(!wizard.button(QWizard::BackButton)->isVisible());
+    QVERIFY(!wizard.button(QWizard::CancelButton)->isVisible());
+
+    // Closing is refused while the thread runs; Finish clicked by code too.
+    QVERIFY(!wizard.close());
+    wizard.accept();
+    QVERIFY(wizard.isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.button(QWizard::FinishButton)->isEnabled(), 30000);
+    QVERIFY(wizard.generator()->succeeded());
+    auto *finish = static_cast<FinishPage *>(wizard.currentPage());
+    const QString shown = finish->resultLabel()->text();
+    QVERIFY2(shown.contains(QStringLiteral("/home/a&lt;b&gt;&amp;c/korvix_log.tbz2")),
+             qPrintable(shown));
+    QVERIFY(finish->failureLabel()->text().isEmpty());
+    QVERIFY(QFileInfo::exists(GeneratorThread::archivePath()));
+
+    wizard.button(QWizard::FinishButton)->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+}
+
+void TestQuillet::failureShown_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addRow("report cannot be written") << "report";
+    QTest::addRow("home directory gone") << "home";
+    QTest::addRow("tar fails") << "tar";
+}
+
+void TestQuillet::failureShown()
+{
+    QFETCH(QString, what);
+    const QByteArray path = qgetenv("PATH"); // FakeCommands puts it back in cleanup()
+    if (what == "report") {
+        QVERIFY(QDir(m_root->path(QStringLiteral("/tmp"))).removeRecursively());
+        QVERIFY(m_root->write(QStringLiteral("/tmp"), "not a directory"));
+    } else if (what == "home") {
+        qputenv("HOME", QFile::encodeName(m_root->path(QStringLiteral("/home/gone"))));
+    } else {
+        QVERIFY(m_root->write(QStringLiteral("/faketar/tar"), "#!/bin/sh\nexit 2\n", 0755));
+        qputenv("PATH", QFile::encodeName(m_root->path(QStringLiteral("/faketar"))) + ':' + path);
+    }
+    Quillet wizard;
+    wizard.show();
+    goTo(wizard, Quillet::FinishId);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard.button(QWizard::FinishButton)->isEnabled(), 30000);
+    auto *finish = static_cast<FinishPage *>(wizard.currentPage());
+    QVERIFY(finish->resultLabel()->isHidden());
+    QVERIFY(finish->failureLabel()->text().contains(QStringLiteral("Failed to generate log in")));
+    QVERIFY(
+        finish->failureLabel()->text().contains(QStringLiteral("Press <i>Finish</i> to quit.")));
+    QVERIFY(!QFileInfo::exists(GeneratorThread::archivePath()));
+}
+
+void TestQuillet::destroyedWhileRunning()
+{
+    m_fakes->setScript(QStringLiteral("lsusb"), "sleep 1\n");
+    auto *wizard = new Quillet;
+    wizard->show();
+    goTo(*wizard, Quillet::FinishId);
+    GeneratorThread *generator = wizard->generator();
+    QVERIFY(generator->isRunning());
+    delete wizard; // waits for the thread instead of destroying it under its feet
+    QCOMPARE(QDir(m_root->path(QStringLiteral("/tmp")))
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
+}
+
+void TestQuillet::translations_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("introduction");
+    QTest::addRow("el") << "el_GR" << QStringLiteral("Εισαγωγή");
+    QTest::addRow("es") << "es_ES" << QStringLiteral("Introducción");
+    QTest::addRow("pl") << "pl_PL" << QStringLiteral("Wprowadzenie");
+    QTest::addRow("ro") << "ro_RO" << QStringLiteral("Introducere");
+    QTest::addRow("ru") << "ru_RU" << QStringLiteral("Введение");
+}
+
+void TestQuillet::translations()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, introduction);
+    QTranslator translator;
+    // The program asks for the full locale name; the lookup falls back to the language.
+    QVERIFY(translator.load(QStringLiteral("Quillet_") + locale, QStringLiteral(":translations/")));
+    QCOMPARE(translator.translate("IntroPage", "Introduction"), introduction);
+    QCoreApplication::installTranslator(&translator);
+    Quillet wizard;
+    QCOMPARE(wizard.page(Quillet::IntroId)->title(), introduction);
+    // A text of each page, the questions and the buttons are all in the language.
+    QVERIFY(wizard.page(3)->title() != QStringLiteral("Question 3 of 5"));
+    QVERIFY(wizard.page(3)->title().contains(QLatin1Char('3')));
+    for (int id : {int(Quillet::SummaryId), int(Quillet::ReviewId), int(Quillet::FinishId)})
+        QVERIFY(!QStringList({"Summary", "Review", "Finish"}).contains(wizard.page(id)->title()));
+    const QString question = static_cast<QuestionYesNoPage *>(wizard.page(1))->question();
+    QVERIFY(!question.contains(QStringLiteral("synchronize")));
+    QVERIFY(question.contains(QStringLiteral("<b>")));
+    QVERIFY(wizard.buttonText(QWizard::FinishButton) != QStringLiteral("&Finish"));
+    const QString failed =
+        translator.translate("FinishPage", "Failed to generate log in <u>%2</u>.");
+    QVERIFY(!failed.contains(QStringLiteral("Failed")));
+    QVERIFY(failed.contains(QStringLiteral("<u>%2</u>")));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+int main(int argc, char *argv[])
+{
+    // Qt would otherwise make /tmp/runtime-<user> for the offscreen platform and leave it there.
+    QTemporaryDir runtime;
+    if (!runtime.isValid())
+        return 1;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QApplication app(argc, argv);
+    TestQuillet test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_quillet.moc"
