@@ -42,6 +42,7 @@ private slots:
     void busPolicyFile();
     void logsStartAnew();
     void rebuildsABrokenDriverFirst();
+    void startsFromTheInitScript();
 
 private:
     QScopedPointer<PrivateBus> m_bus;
@@ -490,6 +491,33 @@ void TestDaemonBus::rebuildsABrokenDriverFirst()
     QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
     QCOMPARE(DaemonSession::value(QStringLiteral("reply")), QVariant(true));
     QCOMPARE(compiling.size(), 1);
+}
+
+void TestDaemonBus::startsFromTheInitScript()
+{
+    // Installed where the init script looks for it inside the root.
+    const QString installed = m_root->path(QStringLiteral("/opt/korvix/bin/korvixd"));
+    QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+    QVERIFY(QFile::copy(QStringLiteral(KORVIX_BUILD_BIN "/korvixd"), installed));
+    const QString script = QStringLiteral(KORVIX_SOURCE_DIR "/packaging/korvixd");
+    QCOMPARE(m_bus->runForking({QStringLiteral("sh"), script, QStringLiteral("start")},
+                               m_root->environment(), m_daemon->outputPath()),
+             0);
+    QVERIFY(m_bus->waitForService(QStringLiteral("com.korvix.Daemon")));
+    const qint64 pid = m_bus->servicePid(QStringLiteral("com.korvix.Daemon"));
+    QVERIFY(pid > 0);
+    QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath(),
+             QFileInfo(installed).canonicalFilePath());
+    QCOMPARE(DaemonSession::value(QStringLiteral("reply")), QVariant(true));
+    QCOMPARE(m_bus->runForking({QStringLiteral("sh"), script, QStringLiteral("status")},
+                               m_root->environment(), m_daemon->outputPath()),
+             0);
+
+    QCOMPARE(m_bus->runForking({QStringLiteral("sh"), script, QStringLiteral("stop")},
+                               m_root->environment(), m_daemon->outputPath()),
+             0);
+    QCOMPARE(Reaper::waitForExit(pid, 10000), 255);
+    QVERIFY(m_daemon->output().contains("Starting Korvix daemon: korvixd."));
 }
 
 QTEST_GUILESS_MAIN(TestDaemonBus)
