@@ -106,6 +106,8 @@ int main(int argc, char **argv)
         return -2;
     }
 
+    // The plain Unix event loop is all a daemon needs; the GLib one only costs memory.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     installSignalHandlers(app);
     const QStringList switches = {QStringLiteral("--debug"), QStringLiteral("-debug"),
