@@ -4,12 +4,17 @@
 #include "access.h"
 #include "atomicfile.h"
 #include "compilerthread.h"
+#include "connectthread.h"
 #include "daemonadaptor.h"
 #include "daemonlog.h"
 #include "debuglog.h"
+#include "halinterface.h"
 #include "linestate.h"
 #include "modemtable.h"
+#include "myprocess.h"
+#include "restartmodem.h"
 #include "scriptmanager.h"
+#include "supervision.h"
 #include "systempath.h"
 
 #include <QDBusArgument>
@@ -25,6 +30,8 @@
 #include <QRegExp>
 #include <QSettings>
 #include <QTimer>
+#include <csignal>
+#include <sys/stat.h>
 
 namespace {
 const QString serviceName = QStringLiteral("com.korvix.Daemon");
@@ -66,7 +73,19 @@ Korvix_Daemon::Korvix_Daemon()
       m_settings(new QSettings(settingsPath(), QSettings::IniFormat, this)),
       m_compilerThread(new CompilerThread(QString(), this)), m_lastAddedUdi(QStringLiteral("#")),
       m_newModemUdi(QStringLiteral("#")), m_deviceCheckTimer(new QTimer(this)),
-      m_statisticsTimer(new QTimer(this)), m_connectionTimeRetry(new QTimer(this))
+      m_statisticsTimer(new QTimer(this)), m_connectionTimeRetry(new QTimer(this)),
+      m_connectThread(new ConnectThread(&Korvix_Daemon::getModemState, this)),
+      m_restartThread(new RestartModem(this)), m_pppd(new MyProcess(this)),
+      m_attemptTimer(new QTimer(this)), m_reconnectTimer(new QTimer(this)),
+      m_killTimer(new QTimer(this)),
+      m_localIpRegExp(QStringLiteral(
+          "^local\\s+IP\\s+address\\s+[0-9]{1,4}\\.[0-9]{1,4}\\.[0-9]{1,4}\\.[0-9]{1,4}")),
+      m_connectRegExp(
+          QStringLiteral("^Connect:\\s+[a-z]{2,4}[0-9}{1}\\s+<-->\\s+[a-z]{2,4}[0-9}{1}")),
+      m_authenticationFailureRegExp(QStringLiteral(
+          "^(rcvd \\[CHAP Failure id=.{1,5} \"permission denied\"\\])|(CHAP authentication "
+          "failed: permission denied)|(sent \\[LCP TermReq id=.{1,5} \"Failed to authenticate "
+          "ourselves to peer\"\\])"))
 {
     Q_INIT_RESOURCE(daemon);
     DaemonLog::startNewLog();
@@ -88,11 +107,44 @@ Korvix_Daemon::Korvix_Daemon()
     connect(this, &Korvix_Daemon::connectionEstablished, this, &Korvix_Daemon::verifyDNS);
     connect(this, &Korvix_Daemon::connectionEstablished, this, &Korvix_Daemon::startStatistics);
     connect(this, &Korvix_Daemon::connectionTerminated, this, &Korvix_Daemon::stopStatistics);
+
+    connect(m_restartThread, &QThread::started, this, &Korvix_Daemon::restartModemStarted);
+    connect(m_restartThread, &QThread::finished, this, &Korvix_Daemon::restartModemFinished);
+    connect(m_connectThread, &QThread::started, this, &Korvix_Daemon::connectingStarted);
+    connect(m_connectThread, &QThread::finished, this, &Korvix_Daemon::preparationFinished);
+    connect(m_connectThread, &ConnectThread::synchronizing, this, &Korvix_Daemon::synchronizing);
+    connect(m_connectThread, &ConnectThread::threadMessage, this, &Korvix_Daemon::writeLog);
+    // pppd's output is read for as long as it runs, also after the attempt is over.
+    connect(m_pppd, &MyProcess::lineAvailable, this, &Korvix_Daemon::debugConnecting);
+    connect(m_pppd, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &Korvix_Daemon::pppdFinished);
+    m_attemptTimer->setSingleShot(true);
+    m_attemptTimer->setInterval(90000);
+    connect(m_attemptTimer, &QTimer::timeout, this, &Korvix_Daemon::attemptTimedOut);
+    m_reconnectTimer->setSingleShot(true);
+    connect(m_reconnectTimer, &QTimer::timeout, this, &Korvix_Daemon::reconnect);
+    m_killTimer->setSingleShot(true);
+    m_killTimer->setInterval(3000);
+    connect(m_killTimer, &QTimer::timeout, this, &Korvix_Daemon::killStragglers);
+    connect(m_deviceCheckTimer, &QTimer::timeout, this, &Korvix_Daemon::verifyDevice);
+    m_backoffMs = m_firstBackoffMs;
+}
+
+void Korvix_Daemon::setTimings(int samplingMs, int firstReconnectMs)
+{
+    m_connectThread->setSamplingInterval(samplingMs);
+    m_firstBackoffMs = firstReconnectMs;
+    m_backoffMs = firstReconnectMs;
 }
 
 Korvix_Daemon::~Korvix_Daemon()
 {
+    m_connectThread->cancel();
+    m_connectThread->wait();
+    m_restartThread->wait();
     m_compilerThread->wait();
+    // A running pppd keeps the link when the daemon goes; only the pipe to it closes.
+    m_pppd->disconnect(this);
 }
 
 QString Korvix_Daemon::settingsPath()
@@ -125,6 +177,16 @@ int Korvix_Daemon::start()
 
     m_modemPlugged = getIsModemPlugged();
     testDriverAtStart();
+
+    // Only HAL's own signals: anyone else on the bus could otherwise make the daemon drop the
+    // line with a forged DeviceRemoved.
+    const QString hal = QStringLiteral("org.freedesktop.Hal");
+    const QString manager = QStringLiteral("/org/freedesktop/Hal/Manager");
+    const QString managerInterface = QStringLiteral("org.freedesktop.Hal.Manager");
+    m_bus.connect(hal, manager, managerInterface, QStringLiteral("DeviceAdded"), this,
+                  SLOT(deviceAdded(QString)));
+    m_bus.connect(hal, manager, managerInterface, QStringLiteral("DeviceRemoved"), this,
+                  SLOT(deviceRemoved(QString)));
 
     if (m_modemPlugged && getConnectAtBoot() && getConnectionState() == 2) {
         writeLog(QStringLiteral("Korvix_Daemon(): modem is plugged in, connect at boot."));
@@ -229,12 +291,6 @@ bool Korvix_Daemon::callerMayChange(const char *method)
     return false;
 }
 
-void Korvix_Daemon::logNotAvailable(const char *method)
-{
-    writeLog(QStringLiteral("Korvix_Daemon::%1(): not available in this version of the daemon.")
-                 .arg(QLatin1String(method)));
-}
-
 QString Korvix_Daemon::settingString(const QString &key)
 {
     m_settings->sync();
@@ -320,44 +376,461 @@ bool Korvix_Daemon::getIsCompiling()
     return m_compiling;
 }
 
-// ---- connection (the connecting itself comes with the connect thread) ----
+// ---- connection ----
 
 void Korvix_Daemon::establishConnection()
 {
     if (!callerMayChange("establishConnection"))
         return;
-    logNotAvailable("establishConnection");
+    // One pppd at a time: a second call while connecting or connected changes nothing.
+    if (m_connectThread->isRunning() || m_attemptActive) {
+        writeLog(QStringLiteral("Can not establish connection, thread is still running!"));
+        return;
+    }
+    if (getConnectionState() == 0) {
+        writeLog(QStringLiteral(
+            "Korvix_Daemon::establishConnection(): already connected, nothing to do."));
+        return;
+    }
+    static const char *const diagnostics[] = {nullptr,
+                                              "Modem is synchronizing, returning...",
+                                              "Modem synchronization failed, returning...",
+                                              nullptr,
+                                              "Modem driver returned error, returning...",
+                                              "Modem state is unknown, returning..."};
+    const int state = getModemState();
+    if (diagnostics[state])
+        DaemonLog::trace(QLatin1String(diagnostics[state]));
+    startAttempt();
+}
+
+void Korvix_Daemon::startAttempt()
+{
+    m_reconnectTimer->stop();
+    m_connecting = true;
+    m_attemptActive = true;
+    m_connectThread->start();
+}
+
+void Korvix_Daemon::connectingStarted()
+{
+    m_connecting = true;
+    emit setEnabledConnect(false);
+    emit establishingConnection();
+}
+
+void Korvix_Daemon::preparationFinished()
+{
+    switch (m_connectThread->result()) {
+    case ConnectThread::Ready:
+        dial();
+        break;
+    case ConnectThread::NotSynchronized:
+        finishAttempt(true);
+        break;
+    default:
+        finishAttempt(false);
+        break;
+    }
+}
+
+void Korvix_Daemon::dial()
+{
+    // The password is read for one purpose: to keep it out of the log lines of this attempt.
+    QFile secrets(Korvix::systemPath(QStringLiteral("/etc/ppp/pap-secrets")));
+    m_secret.clear();
+    if (secrets.open(QIODevice::ReadOnly)) {
+        while (!secrets.atEnd()) {
+            QString login;
+            if (ScriptManager::parseSecretsLine(secrets.readLine(4096), &login, &m_secret))
+                break;
+        }
+    }
+    const QStringList arguments = m_connectThread->pppdArguments();
+    writeLog(QStringLiteral("Korvix_Daemon::dial(): pppd ") + arguments.join(QLatin1Char(' ')));
+    m_pppd->setEnvironment(m_connectThread->environment());
+    m_pppd->start(QStringLiteral("pppd"), arguments);
+    m_attemptTimer->start();
+}
+
+void Korvix_Daemon::attemptTimedOut()
+{
+    writeLog(QStringLiteral("Korvix_Daemon::attemptTimedOut(): pppd gave no answer in 90 s; its "
+                            "output is still read."));
+    finishAttempt(false);
+}
+
+void Korvix_Daemon::pppdFinished()
+{
+    writeLog(QStringLiteral("Korvix_Daemon::pppdFinished(): pppd returned %1.")
+                 .arg(m_pppd->exitStatus() == QProcess::NormalExit ? m_pppd->exitCode() : -1));
+    if (m_attemptActive && !m_connectThread->isRunning())
+        finishAttempt(false);
+}
+
+void Korvix_Daemon::finishAttempt(bool notSynchronized)
+{
+    if (!m_attemptActive)
+        return;
+    m_attemptActive = false;
+    m_attemptTimer->stop();
+    m_connecting = false;
+    emit setEnabledConnect(true);
+    if (notSynchronized)
+        emit synchronizationFailed();
+    const int state = getConnectionState();
+    emit connectionState(state);
+    if (state != 0 && m_keepUp)
+        scheduleReconnect();
+}
+
+void Korvix_Daemon::debugConnecting(const QByteArray &line)
+{
+    QString text = QString::fromLocal8Bit(line);
+    if (!m_secret.isEmpty())
+        text.replace(m_secret, QStringLiteral("****"));
+    writeLog(QStringLiteral("Korvix_Daemon::debugConnecting(): ") + text);
+    if (m_connectRegExp.indexIn(text) >= 0) {
+        qDebug() << "connectingRegExp";
+        m_connecting = true;
+        m_statisticsTimer->stop();
+    } else if (m_localIpRegExp.indexIn(text) >= 0) {
+        m_connecting = false;
+        m_keepUp = true;
+        m_backoffMs = m_firstBackoffMs;
+        emit connectionEstablished();
+        emit IP(getIP(QString()));
+        emit defaultRoute(getDefaultRoute());
+        getConnectionTime();
+    } else if (m_authenticationFailureRegExp.indexIn(text) >= 0) {
+        // The provider refused the account: trying again would only be refused again.
+        m_connecting = false;
+        m_keepUp = false;
+        m_reconnectTimer->stop();
+        stopSuiteProcesses();
+        emit invalidAccountData();
+    } else if (text.contains(QLatin1String("Timeout waiting for PADO packets"))) {
+        stopSuiteProcesses();
+        m_connecting = false;
+        emit connectionTimeout();
+    }
 }
 
 void Korvix_Daemon::terminateConnection()
 {
     if (!callerMayChange("terminateConnection"))
         return;
-    logNotAvailable("terminateConnection");
+    DaemonLog::trace(QStringLiteral("Korvix_Daemon::terminateConnection()"));
+    m_keepUp = false;
+    m_reconnectTimer->stop();
+    // A synchronisation wait still running must not dial afterwards.
+    m_connectThread->cancel();
+    stopSuiteProcesses();
+    emit connectionTerminated();
+    m_statisticsTimer->stop();
 }
+
+// Ends the suite's own pppd and bridge helper: SIGTERM first, so pppd can put the routes back,
+// SIGKILL about 3 s later for what is still there. Anything else a pid file may name is left.
+void Korvix_Daemon::stopSuiteProcesses()
+{
+    const QString iface = getInterface();
+    QList<qint64> candidates{readPid(pppPidFile), readPid(pidFileOf(iface)),
+                             readPid(QStringLiteral("/var/run/nas0.pid"))};
+    if (m_pppd->state() != QProcess::NotRunning)
+        candidates << m_pppd->processId();
+    for (qint64 pid : qAsConst(candidates)) {
+        if (pid <= 1 || m_stopping.contains(pid))
+            continue;
+        if (!Supervision::isSuiteProcess(pid)) {
+            writeLog(QStringLiteral("Korvix_Daemon::stopSuiteProcesses(): pid %1 is not the "
+                                    "suite's pppd or bridge helper; left alone.")
+                         .arg(pid));
+            continue;
+        }
+        qDebug() << "pid:" << pid;
+        kill(pid_t(pid), SIGTERM);
+        m_stopping << pid;
+    }
+    m_stoppingInterface = iface;
+    if (m_stopping.isEmpty())
+        removePidFiles(iface);
+    else
+        m_killTimer->start();
+}
+
+void Korvix_Daemon::killStragglers()
+{
+    for (qint64 pid : qAsConst(m_stopping)) {
+        if (Supervision::isSuiteProcess(pid)) {
+            writeLog(QStringLiteral("Korvix_Daemon::killStragglers(): pid %1 ignored SIGTERM.")
+                         .arg(pid));
+            kill(pid_t(pid), SIGKILL);
+        }
+    }
+    m_stopping.clear();
+    removePidFiles(m_stoppingInterface);
+}
+
+void Korvix_Daemon::removePidFiles(const QString &iface)
+{
+    QFile::remove(Korvix::systemPath(pidFileOf(iface)));
+    QFile::remove(Korvix::systemPath(pppPidFile));
+}
+
+void Korvix_Daemon::linkLost()
+{
+    writeLog(QStringLiteral("Korvix_Daemon::linkLost(): the link went down."));
+    stopStatistics();
+    emit connectionTerminated();
+    emit connectionState(2);
+    if (m_keepUp)
+        scheduleReconnect();
+}
+
+void Korvix_Daemon::scheduleReconnect()
+{
+    if (m_reconnectTimer->isActive())
+        return;
+    writeLog(QStringLiteral("Korvix_Daemon::scheduleReconnect(): connecting again in %1 s.")
+                 .arg(m_backoffMs / 1000.0));
+    m_reconnectTimer->start(m_backoffMs);
+    m_backoffMs = qMin(m_backoffMs * 2, 300000);
+}
+
+void Korvix_Daemon::reconnect()
+{
+    if (!m_keepUp || m_connectThread->isRunning() || m_attemptActive)
+        return;
+    if (getConnectionState() == 0)
+        return;
+    writeLog(QStringLiteral("Korvix_Daemon::reconnect(): connecting again."));
+    startAttempt();
+}
+
+// ---- modem ----
 
 void Korvix_Daemon::restartModem()
 {
     if (!callerMayChange("restartModem"))
         return;
-    logNotAvailable("restartModem");
+    if (m_restartThread->isRunning()) {
+        writeLog(QStringLiteral(
+            "Korvix_Daemon::restartModem(): Can not restart modem, thread is still running!"));
+        return;
+    }
+    if (getConnectionState() != 2)
+        terminateConnection();
+    m_restartThread->start();
+}
+
+bool Korvix_Daemon::usbIds(const QString &udi, int *vendor, int *product)
+{
+    const QDBusMessage v = HalInterface::getProperty(udi, QStringLiteral("usb_device.vendor_id"));
+    const QDBusMessage p = HalInterface::getProperty(udi, QStringLiteral("usb_device.product_id"));
+    if (v.type() != QDBusMessage::ReplyMessage || p.type() != QDBusMessage::ReplyMessage ||
+        v.arguments().isEmpty() || p.arguments().isEmpty())
+        return false;
+    *vendor = v.arguments().constFirst().toInt();
+    *product = p.arguments().constFirst().toInt();
+    return true;
+}
+
+void Korvix_Daemon::deviceAdded(const QString &udi)
+{
+    int vendor = 0;
+    int product = 0;
+    if (!usbIds(udi, &vendor, &product))
+        return;
+    qDebug() << "device added:" << udi;
+    m_lastAddedUdi = udi;
+    // A modem shows up as several devices at once: one check, 5 s after the last of them.
+    m_deviceCheckTimer->start(5000);
+}
+
+void Korvix_Daemon::verifyDevice()
+{
+    m_settings->sync();
+    DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: ") + m_lastAddedUdi);
+    int vendor = 0;
+    int product = 0;
+    if (!usbIds(m_lastAddedUdi, &vendor, &product))
+        return;
+    if (vendor == m_settings->value(QStringLiteral("vendor_id"), -1).toInt() &&
+        product == m_settings->value(QStringLiteral("product_id"), -1).toInt()) {
+        m_modemPlugged = true;
+        DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: modem plugged"));
+        emit modemPlugged(m_settings->value(QStringLiteral("modem")).toString());
+        const bool connectOnPlug =
+            m_settings->value(QStringLiteral("autoconnect"), false).toBool() ||
+            m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool();
+        if (getConnectionState() == 2 && connectOnPlug) {
+            DaemonLog::trace(
+                QStringLiteral("Korvix_Daemon::verifyDevice: emit establishConnection()"));
+            establishConnection();
+        }
+        return;
+    }
+    if (m_modemPlugged)
+        return;
+    for (const DaemonModem &modem : daemonModems()) {
+        if (modem.contains(vendor, product)) {
+            DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: new modem plugged."));
+            m_newModemName = modem.name;
+            m_newModemUdi = m_lastAddedUdi;
+            m_newVendorId = vendor;
+            m_newProductId = product;
+            emit newModemPlugged(modem.name);
+            return;
+        }
+    }
+}
+
+void Korvix_Daemon::deviceRemoved(const QString &udi)
+{
+    m_settings->sync();
+    if (udi == m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString()) {
+        DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: modem removed"));
+        m_modemPlugged = false;
+        emit modemUnplugged();
+        terminateConnection();
+    } else if (udi == m_newModemUdi) {
+        DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: new modem removed"));
+        emit newModemUnplugged();
+        m_newModemName.clear();
+        m_newModemUdi = QStringLiteral("#");
+        m_newVendorId = -1;
+        m_newProductId = -1;
+    }
 }
 
 void Korvix_Daemon::useNewModem()
 {
     if (!callerMayChange("useNewModem"))
         return;
-    logNotAvailable("useNewModem");
+    // Without a modem on offer there is nothing to adopt, and the configured one must stay.
+    if (m_newModemUdi.isEmpty() || m_newModemUdi == QLatin1String("#") || m_newVendorId < 0) {
+        writeLog(QStringLiteral("Korvix_Daemon::useNewModem(): no new modem is plugged in."));
+        return;
+    }
+    emit modemPlugged(m_newModemName);
+    m_settings->setValue(QStringLiteral("modem"), m_newModemName);
+    m_settings->setValue(QStringLiteral("vendor_id"), m_newVendorId);
+    m_settings->setValue(QStringLiteral("product_id"), m_newProductId);
+    m_settings->setValue(QStringLiteral("udi"), m_newModemUdi);
+    m_settings->sync();
+    m_modemPlugged = true;
+    m_newModemName.clear();
+    m_newModemUdi.clear();
+    m_newVendorId = -1;
+    m_newProductId = -1;
+    if (m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool())
+        establishConnection();
 }
+
+// ---- account ----
 
 void Korvix_Daemon::setAccountData(const QString &login, const QString &password)
 {
-    Q_UNUSED(login)
-    Q_UNUSED(password)
     if (!callerMayChange("setAccountData"))
         return;
-    logNotAvailable("setAccountData");
-    emit accountDataChanged(false);
+    // The words go into files a root pppd reads: nothing that could end the line or the quote
+    // in a way pppd reads differently, and no secret that pppd would take for a file name.
+    auto isLatin1 = [](const QString &text) {
+        for (const QChar c : text)
+            if (c.unicode() > 0xff)
+                return false;
+        return true;
+    };
+    if (login.isEmpty() || password.isEmpty() || !ScriptManager::isAcceptableAccountText(login) ||
+        !ScriptManager::isAcceptableAccountText(password) || !isLatin1(login) ||
+        !isLatin1(password) || password.startsWith(QLatin1Char('@')) || login.size() > 50 ||
+        password.size() > 50) {
+        writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): refused an empty or unwritable "
+                                "login or password."));
+        emit accountDataChanged(false);
+        return;
+    }
+    bool success = true;
+    for (const char *file : {"/etc/ppp/pap-secrets", "/etc/ppp/chap-secrets"})
+        success = rewriteAccountFile(QLatin1String(file), true, login, password) && success;
+    int peers = 0;
+    for (const char *file : {"/etc/ppp/peers/korvix", "/etc/ppp/peers/korvix_unicorn"}) {
+        // Only one of the two peer files exists for a given modem; a missing one is no failure.
+        if (!QFile::exists(Korvix::systemPath(QLatin1String(file))))
+            continue;
+        ++peers;
+        success = rewriteAccountFile(QLatin1String(file), false, login, password) && success;
+    }
+    if (peers == 0) {
+        writeLog(QStringLiteral(
+            "Korvix_Daemon::setAccountData(): could not open peer file in read only mode!"));
+        success = false;
+    }
+    emit accountDataChanged(success);
+}
+
+// Replaces the account line of one file (the first line of a secrets file when it is an entry,
+// else a new first entry; the user option of a peer file) and puts the file back in one step
+// with its mode, then reads it back.
+bool Korvix_Daemon::rewriteAccountFile(const QString &systemPath, bool secrets,
+                                       const QString &login, const QString &password)
+{
+    const QString path = Korvix::systemPath(systemPath);
+    const char *kind = secrets ? "secret" : "peer";
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): could not open %1 file in read "
+                                "only mode!")
+                     .arg(QLatin1String(secrets ? "secret" : "peer")));
+        return false;
+    }
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QByteArray accountLine;
+    int at = -1;
+    if (secrets) {
+        accountLine = ScriptManager::secretsLine(login, password);
+        accountLine.chop(1);
+        if (!lines.isEmpty() && ScriptManager::parseSecretsLine(lines.first(), nullptr, nullptr))
+            at = 0;
+    } else {
+        accountLine = "user " + ScriptManager::quoteWord(login);
+        for (int i = 0; i < lines.size() && at < 0; ++i) {
+            if (lines.at(i).trimmed().startsWith("user ") ||
+                lines.at(i).trimmed().startsWith("user\t"))
+                at = i;
+        }
+    }
+    if (at >= 0)
+        lines[at] = accountLine;
+    else if (secrets)
+        lines.prepend(accountLine);
+    else
+        lines.append(accountLine);
+
+    struct stat st;
+    const mode_t keep = ::stat(QFile::encodeName(path).constData(), &st) == 0
+                            ? mode_t(st.st_mode & 07777)
+                            : mode_t(secrets ? 0600 : 0640);
+    QString error;
+    if (!Korvix::writeFileAtomically(path, lines.join('\n') + '\n', keep, &error)) {
+        writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): could not open %1 file in write "
+                                "only mode! ")
+                     .arg(QLatin1String(kind)) +
+                 error);
+        return false;
+    }
+    if (!secrets)
+        return true;
+    QFile check(path);
+    QString readLogin;
+    QString readPassword;
+    return check.open(QIODevice::ReadOnly) &&
+           ScriptManager::parseSecretsLine(check.readLine(4096), &readLogin, &readPassword) &&
+           readLogin == login && readPassword == password;
 }
 
 QStringList Korvix_Daemon::getLoginAndPassword()
@@ -508,6 +981,11 @@ void Korvix_Daemon::stopStatistics()
 
 void Korvix_Daemon::getTransmissionStatistics()
 {
+    // The tick runs only while connected; a link gone without terminateConnection has dropped.
+    if (getConnectionState() == 2) {
+        linkLost();
+        return;
+    }
     getTransmissionStatistics(QString());
 }
 

@@ -7,12 +7,16 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
+#include <QRegExp>
 #include <QStringList>
 #include <QTime>
 
 class CompilerThread;
+class ConnectThread;
+class MyProcess;
 class QSettings;
 class QTimer;
+class RestartModem;
 
 // The connection daemon's one object: everything it offers on the system bus at
 // /com/korvix/Daemon, through the adaptor generated from com.korvix.Daemon.xml.
@@ -89,8 +93,21 @@ public slots:
     int getIdlenessTime();
     QStringList getLoginAndPassword();
 
+    // Shorter waits for tests: the line-synchronisation sampling and the first reconnection.
+    void setTimings(int samplingMs, int firstReconnectMs);
+
 private slots:
     void writeLog(const QString &text);
+    void connectingStarted();
+    void preparationFinished();
+    void pppdFinished();
+    void debugConnecting(const QByteArray &line);
+    void attemptTimedOut();
+    void reconnect();
+    void killStragglers();
+    void deviceAdded(const QString &udi);
+    void deviceRemoved(const QString &udi);
+    void verifyDevice();
     void verifyDNS();
     void getTransmissionStatistics(const QString &interface);
     void getTransmissionStatistics();
@@ -104,7 +121,16 @@ private:
     QString settingString(const QString &key);
     void writeMissingBusPolicy();
     void testDriverAtStart();
-    void logNotAvailable(const char *method);
+    void startAttempt();
+    void dial();
+    void finishAttempt(bool notSynchronized);
+    void linkLost();
+    void scheduleReconnect();
+    void stopSuiteProcesses();
+    void removePidFiles(const QString &iface);
+    bool rewriteAccountFile(const QString &systemPath, bool secrets, const QString &login,
+                            const QString &password);
+    bool usbIds(const QString &udi, int *vendor, int *product);
 
     QDBusConnection m_bus;
     QSettings *m_settings;
@@ -126,4 +152,26 @@ private:
     quint64 m_previousTx = 0;
     Monitoring::RateMeter m_rates;
     DNS_Manager m_dns;
+
+    ConnectThread *m_connectThread;
+    RestartModem *m_restartThread;
+    MyProcess *m_pppd;
+    // The attempt from establishConnection until its preparation failed or pppd returned (or 90 s
+    // passed): its end re-enables the applet's connect button.
+    bool m_attemptActive = false;
+    QTimer *m_attemptTimer;
+    // Set once a connection came up: a link that drops is brought back until the user stops it,
+    // the modem goes or the provider refuses the account.
+    bool m_keepUp = false;
+    int m_backoffMs;
+    int m_firstBackoffMs = 5000;
+    QTimer *m_reconnectTimer;
+    QList<qint64> m_stopping;
+    QString m_stoppingInterface;
+    QTimer *m_killTimer;
+    // The password of the attempt, so pppd's lines never carry it into the log.
+    QString m_secret;
+    QRegExp m_localIpRegExp;
+    QRegExp m_connectRegExp;
+    QRegExp m_authenticationFailureRegExp;
 };
