@@ -2,6 +2,7 @@
 // Whole configurations driven through the real wizard window in process, on a private bus with
 // the simulated HAL, fake package and kernel tools and a system root: typing, clicking buttons
 // once they are enabled, plugging the modem when the pop-up asks, answering message boxes.
+#include "boxanswers.h"
 #include "configfixture.h"
 #include "customstyle.h"
 #include "fakecommands.h"
@@ -26,46 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-QString plain(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
-// Answers the message boxes the wizard opens, in order, by the text of the button to press.
-class BoxAnswers : public QObject
-{
-public:
-    BoxAnswers()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswers::look);
-        m_timer.start();
-    }
-    void answer(const QString &button) { m_answers << button; }
-    bool done() const { return m_answers.isEmpty(); }
-    // "title: text" of every box answered so far.
-    QStringList seen() const { return m_seen; }
-
-private:
-    void look()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || m_answers.isEmpty())
-            return;
-        for (QAbstractButton *button : box->buttons()) {
-            if (plain(button->text()) == m_answers.first()) {
-                m_seen << box->windowTitle() + QStringLiteral(": ") + box->text();
-                m_answers.removeFirst();
-                button->click();
-                return;
-            }
-        }
-    }
-    QTimer m_timer;
-    QStringList m_answers;
-    QStringList m_seen;
-};
 
 const QString successText = QStringLiteral("Configuration finished successfully.");
 const QString errorsText = QStringLiteral("Configuration finished, however, there have occured");
