@@ -185,8 +185,9 @@ void Korvix_GUI::buildSettingsForm()
 {
     m_settingsForm = new QWidget(centralWidget());
     m_settingsForm->setObjectName(QStringLiteral("settingsForm"));
-    m_settingsForm->setGeometry(logoArea.adjusted(10, 0, -10, 0));
+    m_settingsForm->setGeometry(logoArea.adjusted(4, 4, -4, -4));
     auto *grid = new QGridLayout(m_settingsForm);
+    grid->setContentsMargins(8, 8, 8, 8);
 
     auto named = [](QWidget *widget, const char *name) {
         widget->setObjectName(QLatin1String(name));

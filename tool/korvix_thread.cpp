@@ -23,8 +23,7 @@ Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool
                              int vci, const QString &service, const QStringList &dnsServers,
                              bool connectAtBoot, bool connectAtModemPlug, int packageLock,
                              int *status)
-    : m_fileManager((qRegisterMetaType<QList<Volume>>("QList<Volume>"), new FileManager)),
-      m_packageManager(nullptr), m_scriptManager(new ScriptManager),
+    : m_fileManager(new FileManager), m_packageManager(nullptr), m_scriptManager(new ScriptManager),
       m_modemManager(new ModemManager), m_mediaManager(new MediaManager(this)),
       m_packageLock(packageLock), m_login(login), m_password(password), m_vpi(vpi), m_vci(vci),
       m_pppoe(pppoe), m_lastVolumeCount(0),
@@ -34,6 +33,8 @@ Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool
       m_distributionRelease(Korvix::SystemInfo::getDistributionRelease()), m_dnsServers(dnsServers),
       m_quitAllowed(true), m_status(status)
 {
+    // The volume lists cross to the front end as queued signals, whichever front end it is.
+    qRegisterMetaType<QList<Volume>>("QList<Volume>");
     if (debug)
         fprintf(pFile, "Korvix_Thread::Korvix_Thread(): ctor called.\n");
 

@@ -122,7 +122,6 @@ int runGraphical(int argc, char **argv, int packageLock)
                "package managers and then run Korvix again."));
         return -2;
     }
-    qRegisterMetaType<QList<Volume>>("QList<Volume>");
     int result;
     {
         Korvix_GUI window(packageLock);
@@ -209,7 +208,6 @@ int main(int argc, char **argv)
         return runGraphical(argc, argv, packageLock);
 
     QCoreApplication app(argc, argv);
-    qRegisterMetaType<QList<Volume>>("QList<Volume>");
     enterProgramDirectory();
     installTranslation(app);
     if (setOpenDns)

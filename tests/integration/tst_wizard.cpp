@@ -56,6 +56,7 @@ private slots:
     void closeAsksBeforeTheConfiguration();
     void cancelDuringTheModemWaitStopsTheWorker();
     void closeIsRefusedWhileInstalling();
+    void abortFromTheDiscChooser();
 
 private:
     template <class T> T *widget(const char *name) const
@@ -213,7 +214,7 @@ void TestWizard::waitForFinish(int timeoutMs)
     QCOMPARE(m_gui->stage(), 4);
     QCOMPARE(widget<QPushButton>("buttonNext")->text(), QStringLiteral("quit"));
     QTRY_VERIFY(widget<QPushButton>("buttonNext")->isEnabled());
-    screenshot(QStringLiteral("5-finish"));
+    screenshot(QStringLiteral("6-finish"));
 }
 
 QString TestWizard::finishText() const
@@ -355,7 +356,7 @@ void TestWizard::discNeeded()
     list->setCurrentRow(0);
     if (!qEnvironmentVariableIsEmpty("KORVIX_SCREENSHOTS"))
         chooser->grab().save(qEnvironmentVariable("KORVIX_SCREENSHOTS") +
-                             QStringLiteral("/4-disc-chooser.png"));
+                             QStringLiteral("/5-disc-chooser.png"));
     QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("buttonOK")),
                       Qt::LeftButton);
     QVERIFY(!chooser->isVisible());
@@ -562,6 +563,25 @@ void TestWizard::closeIsRefusedWhileInstalling()
     waitForFinish();
     QVERIFY(m_gui->close());
     QCOMPARE(quit.count(), 1);
+}
+
+void TestWizard::abortFromTheDiscChooser()
+{
+    m_fakes->setAnswer(QStringLiteral("dpkg"), ConfigFixture::dpkgListingWithoutBuildTools);
+    fillSettings();
+    startAndPlug(0x1110, 0x9041);
+    auto *chooser = widget<QWidget>("volumeSelector");
+    QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 20000);
+    QSignalSpy quit(m_gui.data(), &Korvix_GUI::quit);
+    m_boxes->answer(QStringLiteral("Abort configuration"));
+    QVERIFY(chooser->close() || !chooser->isVisible());
+    QTRY_COMPARE(quit.count(), 1);
+    QVERIFY(m_gui->worker()->isFinished());
+    // The worker stopped in the disc wait: nothing was installed, mounted or written.
+    QVERIFY(m_fakes->callsOf(QStringLiteral("apt-get")).isEmpty());
+    QVERIFY(m_fakes->callsOf(QStringLiteral("mount")).isEmpty());
+    QVERIFY(!m_root->exists(QStringLiteral("/etc/ppp/peers/korvix")));
+    QCOMPARE(m_gui->stage(), 3);
 }
 
 QTEST_MAIN(TestWizard)
