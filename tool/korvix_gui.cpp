@@ -188,6 +188,10 @@ void Korvix_GUI::buildSettingsForm()
     m_settingsForm->setGeometry(logoArea.adjusted(4, 4, -4, -4));
     auto *grid = new QGridLayout(m_settingsForm);
     grid->setContentsMargins(8, 8, 8, 8);
+    // The longest check box text must fit the logo area.
+    QFont font = m_settingsForm->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    m_settingsForm->setFont(font);
 
     auto named = [](QWidget *widget, const char *name) {
         widget->setObjectName(QLatin1String(name));

@@ -434,7 +434,9 @@ void TestWizard::customSettings()
     fillSettings(QStringLiteral("user@my-isp"));
     auto *next = widget<QPushButton>("buttonNext");
     QTRY_VERIFY(next->isEnabled());
-    QTest::mouseClick(widget<QCheckBox>("cbCustom"), Qt::LeftButton);
+    auto *custom = widget<QCheckBox>("cbCustom");
+    QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(8, custom->height() / 2)); // its box
+    QVERIFY(custom->isChecked());
     QVERIFY(widget<QLineEdit>("leCustomService")->isVisible());
     QVERIFY(!widget<QComboBox>("cbService")->isVisible());
     QVERIFY(!next->isEnabled()); // the custom fields are empty
@@ -452,6 +454,7 @@ void TestWizard::customSettings()
     QCOMPARE(widget<QSpinBox>("spinVPI")->value(), 255);
     widget<QSpinBox>("spinVPI")->setValue(8);
     widget<QComboBox>("cbProtocol")->setCurrentIndex(1);
+    screenshot(QStringLiteral("2-custom-settings"));
 
     startAndPlug(0x06b9, 0x4061);
     waitForFinish();
@@ -497,8 +500,10 @@ void TestWizard::accountIsChecked()
     auto *why = widget<QLabel>("labelAccountProblem");
     QCOMPARE(widget<QPushButton>("buttonNext")->isEnabled(), reason.isEmpty());
     QCOMPARE(why->isVisible(), !reason.isEmpty());
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
         QVERIFY2(why->text().contains(reason), qPrintable(why->text()));
+        screenshot(QStringLiteral("2-account-refused"));
+    }
 
     // Back to the introduction and forth again keeps the check.
     clickWhenEnabled("buttonBack");
