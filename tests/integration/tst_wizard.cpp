@@ -434,6 +434,8 @@ void TestWizard::customSettings()
     fillSettings(QStringLiteral("user@my-isp"));
     auto *next = widget<QPushButton>("buttonNext");
     QTRY_VERIFY(next->isEnabled());
+    // The provider chosen before comes with DNS servers of its own (the shipped list has none).
+    m_gui->setServiceData(0, 35, QStringLiteral("pppoa"), {QStringLiteral("192.0.2.53")});
     auto *custom = widget<QCheckBox>("cbCustom");
     QTest::mouseClick(custom, Qt::LeftButton, {}, QPoint(8, custom->height() / 2)); // its box
     QVERIFY(custom->isChecked());
@@ -466,7 +468,7 @@ void TestWizard::customSettings()
     QCOMPARE(settings.value(QStringLiteral("protocol")).toString(), QStringLiteral("PPPoE"));
     QCOMPARE(settings.value(QStringLiteral("vpi")).toInt(), 8);
     QCOMPARE(settings.value(QStringLiteral("vci")).toInt(), 101);
-    // No provider was chosen, so its DNS servers are not used: the OpenDNS fallback is.
+    // The hidden provider's DNS servers are not used: the OpenDNS fallback is.
     QCOMPARE(m_root->read(QStringLiteral("/etc/resolv.conf")),
              QByteArray("nameserver 208.67.222.222\nnameserver 208.67.220.220\n"));
     QVERIFY(m_root->read(QStringLiteral("/etc/ppp/peers/korvix")).contains("rp-pppoe.so"));
