@@ -20,9 +20,11 @@ void writeRaw(const QByteArray &bytes, bool lineEnd)
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (lineEnd)
-            qDebug() << QStringLiteral("Could not write line (%1) to stdout!").arg(QString::fromUtf8(bytes));
+            qDebug() << QStringLiteral("Could not write line (%1) to stdout!")
+                            .arg(QString::fromUtf8(bytes));
         else
-            qDebug() << QStringLiteral("Could not write (%1) to stdout!").arg(QString::fromUtf8(bytes));
+            qDebug()
+                << QStringLiteral("Could not write (%1) to stdout!").arg(QString::fromUtf8(bytes));
         return;
     }
     out.write(lineEnd ? bytes + '\n' : bytes);
@@ -48,7 +50,8 @@ QString consoleReadLine()
         // Nobody is left to answer: asking again would loop for ever.
         if (feof(stdin)) {
             fprintf(stdout, "# %s\n",
-                    QCoreApplication::translate("Korvix_Cmd", "No more input, the configuration is aborted.")
+                    QCoreApplication::translate("Korvix_Cmd",
+                                                "No more input, the configuration is aborted.")
                         .toUtf8()
                         .constData());
             fflush(nullptr);
@@ -74,10 +77,11 @@ Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
       m_pppoe(false), m_enterLogin(tr("Enter login:")), m_enterPassword(tr("Enter password:")),
       m_emptyLogin(tr("Login can not be empty!")), m_emptyPassword(tr("Password can not be empty!"))
 {
-    m_serviceParser = new ServiceParser(
-        ServiceParser::findDatabase(QCoreApplication::applicationDirPath()));
+    m_serviceParser =
+        new ServiceParser(ServiceParser::findDatabase(QCoreApplication::applicationDirPath()));
 
-    const QString blankLine = QStringLiteral("#-") + QString(69, QLatin1Char(' ')) + QStringLiteral("-#");
+    const QString blankLine =
+        QStringLiteral("#-") + QString(69, QLatin1Char(' ')) + QStringLiteral("-#");
     separator();
     line(blankLine);
     line(QStringLiteral("#-") + QString(15, QLatin1Char(' ')) + QLatin1Char('\t') +
@@ -90,10 +94,10 @@ Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
     separator();
     readPassword();
 
-    const auto countries = connect(m_serviceParser, &ServiceParser::countriesMap, this,
-                                   &Korvix_Cmd::chooseCountry);
-    const auto services = connect(m_serviceParser, &ServiceParser::servicesMap, this,
-                                  &Korvix_Cmd::chooseService);
+    const auto countries =
+        connect(m_serviceParser, &ServiceParser::countriesMap, this, &Korvix_Cmd::chooseCountry);
+    const auto services =
+        connect(m_serviceParser, &ServiceParser::servicesMap, this, &Korvix_Cmd::chooseService);
     const auto data = connect(m_serviceParser, &ServiceParser::sendServiceData, this,
                               &Korvix_Cmd::setServiceData);
     m_serviceParser->getCountries();
@@ -124,19 +128,6 @@ Korvix_Cmd::~Korvix_Cmd()
     delete m_serviceParser;
 }
 
-QString Korvix_Cmd::accountProblem(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
-            return tr("It must not contain line breaks or other control characters.");
-        if (c.unicode() > 0xff)
-            return tr("The character \"%1\" can not be written to the PPP secrets files; please use "
-                      "only Latin-1 characters.")
-                .arg(c);
-    }
-    return QString();
-}
-
 QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyText)
 {
     hashLine(prompt);
@@ -146,7 +137,7 @@ QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyT
         if (text.isEmpty()) {
             hashLine(emptyText);
         } else {
-            const QString problem = accountProblem(text);
+            const QString problem = Korvix_Thread::accountProblem(text);
             if (problem.isEmpty())
                 return text;
             hashLine(problem);
@@ -186,7 +177,8 @@ void Korvix_Cmd::chooseCountry(QMap<int, QString> cMap)
 {
     separator();
     for (auto it = cMap.cbegin(); it != cMap.cend(); ++it)
-        hashLine(QStringLiteral("%1. %2").arg(it.key()).arg((it.key() < 10 ? QStringLiteral(" ") : QString()) + it.value()));
+        hashLine(QStringLiteral("%1. %2").arg(it.key()).arg(
+            (it.key() < 10 ? QStringLiteral(" ") : QString()) + it.value()));
     for (;;) {
         separator();
         hashLine(tr("Please choose a country:"));

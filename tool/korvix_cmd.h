@@ -20,9 +20,6 @@ public:
     explicit Korvix_Cmd(int packageLock, QObject *parent = nullptr);
     ~Korvix_Cmd() override;
 
-    // Why the secrets files could not hold this login or password exactly, or empty when they can.
-    static QString accountProblem(const QString &text);
-
 signals:
     void volumeSelected(int index);
     void finished();

@@ -23,16 +23,18 @@ Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool
                              int vci, const QString &service, const QStringList &dnsServers,
                              bool connectAtBoot, bool connectAtModemPlug, int packageLock,
                              int *status)
-    : m_fileManager(new FileManager), m_packageManager(nullptr),
-      m_scriptManager(new ScriptManager), m_modemManager(new ModemManager),
-      m_mediaManager(new MediaManager(this)), m_packageLock(packageLock), m_login(login),
-      m_password(password), m_vpi(vpi), m_vci(vci), m_pppoe(pppoe), m_lastVolumeCount(0),
-      m_daemonSettings(new QSettings(Korvix::systemPath(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
-                                     QSettings::IniFormat)),
+    : m_fileManager(new FileManager), m_packageManager(nullptr), m_scriptManager(new ScriptManager),
+      m_modemManager(new ModemManager), m_mediaManager(new MediaManager(this)),
+      m_packageLock(packageLock), m_login(login), m_password(password), m_vpi(vpi), m_vci(vci),
+      m_pppoe(pppoe), m_lastVolumeCount(0),
+      m_daemonSettings(new QSettings(
+          Korvix::systemPath(QStringLiteral("/opt/korvix/.daemon_ng.ini")), QSettings::IniFormat)),
       m_systemSettings(nullptr), m_distributionName(Korvix::SystemInfo::getDistributionName()),
-      m_distributionRelease(Korvix::SystemInfo::getDistributionRelease()),
-      m_dnsServers(dnsServers), m_quitAllowed(true), m_status(status)
+      m_distributionRelease(Korvix::SystemInfo::getDistributionRelease()), m_dnsServers(dnsServers),
+      m_quitAllowed(true), m_status(status)
 {
+    // The volume lists cross to the front end as queued signals, whichever front end it is.
+    qRegisterMetaType<QList<Volume>>("QList<Volume>");
     if (debug)
         fprintf(pFile, "Korvix_Thread::Korvix_Thread(): ctor called.\n");
 
@@ -78,7 +80,60 @@ bool Korvix_Thread::canQuit() const
     return m_quitAllowed;
 }
 
+void Korvix_Thread::abort()
+{
+    m_aborted.storeRelease(1);
+    QMutexLocker lock(&m_runMutex);
+    if (m_runContext)
+        QMetaObject::invokeMethod(
+            m_runContext, [this] { quit(); }, Qt::QueuedConnection);
+}
+
+bool Korvix_Thread::isAborted() const
+{
+    return m_aborted.loadAcquire() != 0;
+}
+
+bool Korvix_Thread::waitHere()
+{
+    if (isAborted())
+        return false;
+    exec();
+    return !isAborted();
+}
+
+void Korvix_Thread::setFailed()
+{
+    if (m_status && *m_status == 1)
+        *m_status = 2;
+}
+
+QString Korvix_Thread::accountProblem(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
+            return tr("It must not contain line breaks or other control characters.");
+        if (c.unicode() > 0xff)
+            return tr("The character \"%1\" can not be written to the PPP secrets files; please "
+                      "use only Latin-1 characters.")
+                .arg(c);
+    }
+    return QString();
+}
+
 void Korvix_Thread::run()
+{
+    QObject context;
+    {
+        QMutexLocker lock(&m_runMutex);
+        m_runContext = &context;
+    }
+    runSteps();
+    QMutexLocker lock(&m_runMutex);
+    m_runContext = nullptr;
+}
+
+void Korvix_Thread::runSteps()
 {
     emit message(tr("Getting system informations..."));
     const QString kernel = Korvix::SystemInfo::getKernelRelease();
@@ -95,13 +150,16 @@ void Korvix_Thread::run()
     emit message(tr("Please plug your modem in"));
     m_modemManager->connectToDBus();
     connect(m_modemManager, &ModemManager::foundModem, this, &QThread::quit, Qt::DirectConnection);
-    exec();
+    const bool found = waitHere();
     disconnect(m_modemManager, &ModemManager::foundModem, this, &QThread::quit);
+    if (!found)
+        return;
 
     const QString modemName = m_modemManager->getModemName();
     emit modemDetected(modemName);
     if (debug)
-        fprintf(pFile, "Korvix_Thread::run(): detected modem: %s.\n", modemName.toLocal8Bit().constData());
+        fprintf(pFile, "Korvix_Thread::run(): detected modem: %s.\n",
+                modemName.toLocal8Bit().constData());
     m_daemonSettings->setValue(QStringLiteral("modem"), modemName);
     m_daemonSettings->setValue(QStringLiteral("vendor_id"), int(m_modemManager->getVendorID()));
     m_daemonSettings->setValue(QStringLiteral("product_id"), int(m_modemManager->getProductID()));
@@ -120,13 +178,19 @@ void Korvix_Thread::run()
 
     m_quitAllowed = false;
     installPackageList(QStringLiteral("basic_from_cd"), false);
+    if (isAborted())
+        return;
 
-    const bool buildNeeded = m_driverKey == QLatin1String("unicorn-neo") ||
-                             (m_driverKey == QLatin1String("ueagle-atm-1.4") && kernelNumber < 2624);
+    const bool buildNeeded =
+        m_driverKey == QLatin1String("unicorn-neo") ||
+        (m_driverKey == QLatin1String("ueagle-atm-1.4") && kernelNumber < 2624);
     if (buildNeeded) {
         if (debug)
-            fprintf(pFile, "Korvix_Thread::run(): entering into the development actions if statement.\n");
+            fprintf(pFile,
+                    "Korvix_Thread::run(): entering into the development actions if statement.\n");
         installPackageList(QStringLiteral("devel_from_cd"), true);
+        if (isAborted())
+            return;
         bool stop = false;
         buildDriver(architecture, stop);
         if (stop)
@@ -135,6 +199,8 @@ void Korvix_Thread::run()
 
     installFirmware();
     m_quitAllowed = true;
+    if (isAborted())
+        return;
     writeScripts();
     setDns();
     m_scriptManager->addDaemonToStart(90);
@@ -149,40 +215,49 @@ bool Korvix_Thread::installPackageList(const QString &key, bool development)
     if (debug) {
         const QByteArray names = missing.join(QStringLiteral(", ")).toLocal8Bit();
         if (development)
-            fprintf(pFile, "Korvix_Thread::run(): list of not installed development packages: %s.\n",
+            fprintf(pFile,
+                    "Korvix_Thread::run(): list of not installed development packages: %s.\n",
                     names.constData());
         else
-            fprintf(pFile, "Korvix_Thread::run(): not installed basic packages: %s\n", names.constData());
+            fprintf(pFile, "Korvix_Thread::run(): not installed basic packages: %s\n",
+                    names.constData());
     }
     if (!missing.isEmpty() && m_mountPoint.isEmpty()) {
         if (debug)
             fprintf(pFile, development ? "Korvix_Thread::run(): waiting for disc (002).\n"
                                        : "Korvix_Thread::run(): waiting for disc (001).\n");
-        waitForDisc();
+        if (!waitForDisc())
+            return false;
     }
     if (!m_packageManager->getArePackagesAvailable(missing)) {
         if (debug)
-            fprintf(pFile, development
-                               ? "Korvix_Thread::run(): some development packages are not available, adding CD.\n"
-                               : "Korvix_Thread::run(): some basic packages are not available, adding CD.\n");
+            fprintf(
+                pFile,
+                development
+                    ? "Korvix_Thread::run(): some development packages are not available, adding "
+                      "CD.\n"
+                    : "Korvix_Thread::run(): some basic packages are not available, adding CD.\n");
         m_packageManager->addCD(m_mountPoint);
     }
     if (development)
         emit message(tr("Installing development packages..."));
     if (m_packageManager->installPackages(missing) == 0) {
         if (debug)
-            fprintf(pFile, development
-                               ? "Korvix_Thread::run(): development packages installed successfully.\n"
-                               : "Korvix_Thread::run(): basic packages installed successfully.\n");
+            fprintf(pFile,
+                    development
+                        ? "Korvix_Thread::run(): development packages installed successfully.\n"
+                        : "Korvix_Thread::run(): basic packages installed successfully.\n");
         emit message(development ? tr("Development packages from CD installed successfully")
                                  : tr("Basic packages from CD installed successfully"));
         return true;
     }
     if (debug)
-        fprintf(pFile, development ? "Korvix_Thread::run(): development packages' installation failed.\n"
-                                   : "Korvix_Thread::run(): basic packages' installation failed.\n");
+        fprintf(pFile, development
+                           ? "Korvix_Thread::run(): development packages' installation failed.\n"
+                           : "Korvix_Thread::run(): basic packages' installation failed.\n");
     emit message(development ? tr("Development packages from CD installation failed!")
                              : tr("Basic packages from CD installation failed!"));
+    setFailed();
     return false;
 }
 
@@ -199,9 +274,10 @@ void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
         if (architecture == QLatin1String("amd64") && driver.architectureFlag) {
             if (debug)
                 fprintf(pFile, "Korvix_Thread::run(): incompatible architecture!\n");
-            emit incompatibleArch();
+            // The front end reads the status when the signal arrives.
             if (m_status)
                 *m_status = 3;
+            emit incompatibleArch();
             stop = true;
             return;
         }
@@ -296,20 +372,26 @@ void Korvix_Thread::installFirmware()
 void Korvix_Thread::writeScripts()
 {
     emit message(tr("Creating scripts..."));
+    // Any file that could not be written leaves the connection unusable.
+    const auto scriptFailed = [this](const QString &text) {
+        emit message(text);
+        setFailed();
+    };
     if (!m_scriptManager->writeOptionsScript())
-        emit message(tr("  Could not write ppp options script!"));
+        scriptFailed(tr("  Could not write ppp options script!"));
     if (!m_scriptManager->writeSecretScripts(m_login, m_password))
-        emit message(tr("  Could not write authorization scripts!"));
+        scriptFailed(tr("  Could not write authorization scripts!"));
     if (!m_scriptManager->writeUnicornScript(m_login))
-        emit message(tr("  Could not write unicorn connection script!"));
+        scriptFailed(tr("  Could not write unicorn connection script!"));
     const QString modprobePath =
-        m_systemSettings->value(QStringLiteral("modprobe_path"), QStringLiteral("/etc/modprobe.d/options"))
+        m_systemSettings
+            ->value(QStringLiteral("modprobe_path"), QStringLiteral("/etc/modprobe.d/options"))
             .toString();
     if (!m_pppoe) {
         if (!m_scriptManager->writePPPoAScript(quint16(m_vpi), quint16(m_vci), m_login))
-            emit message(tr("  Could not write PPPoA connection script!"));
+            scriptFailed(tr("  Could not write PPPoA connection script!"));
     } else if (!m_scriptManager->writePPPoEScript(m_login)) {
-        emit message(tr("  Could not write PPPoE connection script!"));
+        scriptFailed(tr("  Could not write PPPoE connection script!"));
     }
     int vpi = m_vpi;
     int vci = m_vci;
@@ -334,7 +416,8 @@ void Korvix_Thread::loadDriver()
     emit message(tr("Loading the driver..."));
     const QString module =
         m_driverName == QLatin1String("unicorn") ? QStringLiteral("unicorn_usb_eth") : m_driverName;
-    QProcess::execute(QStringLiteral("modprobe"), {QStringLiteral("-r"), QStringLiteral("-f"), module});
+    QProcess::execute(QStringLiteral("modprobe"),
+                      {QStringLiteral("-r"), QStringLiteral("-f"), module});
     QProcess::execute(QStringLiteral("modprobe"), {module});
 }
 
@@ -346,15 +429,17 @@ void Korvix_Thread::startDaemon()
         busScript = Korvix::systemPath(QStringLiteral("/etc/init.d/dbusd"));
     if (!QFile::exists(busScript)) {
         emit message(tr("  Failed to restart the DBus daemon!"));
+        setFailed();
         return;
     }
     QProcess::execute(busScript, {QStringLiteral("restart")});
     emit message(tr("Running the Korvix Daemon..."));
-    QProcess::execute(Korvix::systemPath(QStringLiteral("/etc/init.d/korvixd")), {QStringLiteral("start")});
+    QProcess::execute(Korvix::systemPath(QStringLiteral("/etc/init.d/korvixd")),
+                      {QStringLiteral("start")});
     quit();
 }
 
-void Korvix_Thread::waitForDisc()
+bool Korvix_Thread::waitForDisc()
 {
     QObject context; // lives in this thread while it waits; set before the front end is asked
     m_waitContext.storeRelease(&context);
@@ -362,6 +447,9 @@ void Korvix_Thread::waitForDisc()
     m_volumes = m_mediaManager->getVolumesList();
     m_lastVolumeCount = m_volumes.size();
     emit setVolumesList(m_volumes);
+    // Nothing is being installed while the worker waits for the user: closing is safe.
+    const bool quitAllowed = m_quitAllowed;
+    m_quitAllowed = true;
     emit waitingForDisc();
 
     // The media manager announces changes from the front end's thread; the list is read here, in
@@ -371,11 +459,13 @@ void Korvix_Thread::waitForDisc()
             [this] { volumesListChanged(); });
     connect(m_mediaManager, QOverload<>::of(&MediaManager::volumeRemoved), &context,
             [this] { volumesListChanged(); });
-    const auto mounted = connect(this, &Korvix_Thread::discMounted, this, &QThread::quit,
-                                 Qt::DirectConnection);
-    exec();
+    const auto mounted =
+        connect(this, &Korvix_Thread::discMounted, this, &QThread::quit, Qt::DirectConnection);
+    const bool answered = waitHere();
     m_waitContext.storeRelease(nullptr);
     disconnect(mounted);
+    m_quitAllowed = quitAllowed;
+    return answered;
 }
 
 void Korvix_Thread::volumesListChanged()
@@ -393,9 +483,15 @@ void Korvix_Thread::volumeSelected(int index)
     // The front end answers from its own thread, but the media manager's mount process belongs to
     // the worker thread: the answer is carried out there, in the disc wait's event loop.
     QObject *context = m_waitContext.loadAcquire();
-    if (context && QThread::currentThread() != this) {
-        QMetaObject::invokeMethod(context, [this, index] { volumeSelected(index); },
-                                  Qt::QueuedConnection);
+    if (!context) {
+        // A late answer (a second click, or one after an abort) must not mount anything.
+        qDebug() << "Korvix_Thread::volumeSelected(): not waiting for a disc, answer" << index
+                 << "ignored.";
+        return;
+    }
+    if (QThread::currentThread() != this) {
+        QMetaObject::invokeMethod(
+            context, [this, index] { volumeSelected(index); }, Qt::QueuedConnection);
         return;
     }
     if (index == -1) {

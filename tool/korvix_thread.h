@@ -6,6 +6,7 @@
 
 #include <QAtomicPointer>
 #include <QList>
+#include <QMutex>
 #include <QStringList>
 #include <QThread>
 
@@ -30,6 +31,14 @@ public:
     ~Korvix_Thread() override;
 
     bool canQuit() const;
+    // Ends a modem or disc wait and makes run() return after the step it is in; callable from
+    // any thread. The caller then waits for the thread.
+    void abort();
+    bool isAborted() const;
+
+    // Why the secrets files could not hold this login or password exactly, or empty when they
+    // can. Both front ends check the account with it before a worker is made.
+    static QString accountProblem(const QString &text);
 
 signals:
     void message(QString);
@@ -46,7 +55,13 @@ public slots:
     void volumesListChanged();
 
 private:
-    void waitForDisc();
+    // Runs this thread's event loop until quit() or abort(); false when aborted.
+    bool waitHere();
+    // A failed step that leaves the connection unusable: the front end shows the failure text.
+    void setFailed();
+    void runSteps();
+    // False when the wait ended by an abort.
+    bool waitForDisc();
     // Installs one of the package lists of system.ini, from the disc when the repositories
     // cannot supply it. Returns true on success.
     bool installPackageList(const QString &key, bool development);
@@ -85,4 +100,9 @@ private:
     volatile bool m_quitAllowed;
     int *m_status;
     QAtomicPointer<QObject> m_waitContext;
+    // Lives in this thread while run() runs, so an abort reaches the event loop even when it
+    // comes before the loop starts.
+    QObject *m_runContext = nullptr;
+    mutable QMutex m_runMutex;
+    QAtomicInt m_aborted;
 };

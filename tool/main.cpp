@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Entry point of the configuration tool: debug log, command line, package lock, and the checks
 // that come before the wizard or the text mode.
+#include "customstyle.h"
 #include "korvix.h"
 #include "korvix_cmd.h"
+#include "korvix_gui.h"
+#include "palette.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDesktopWidget>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -60,7 +64,7 @@ bool isSupportedSystem(QString &name, QString &release)
     name = Korvix::SystemInfo::getDistributionName();
     release = Korvix::SystemInfo::getDistributionRelease();
     QSettings systems(Korvix::findDataFile(QCoreApplication::applicationDirPath(),
-                                          QStringLiteral("configs/system.ini")),
+                                           QStringLiteral("configs/system.ini")),
                       QSettings::IniFormat);
     return systems.childGroups().contains(name + QLatin1Char('_') + release);
 }
@@ -90,6 +94,8 @@ const char *helpText =
 int runGraphical(int argc, char **argv, int packageLock)
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new CustomStyle);
+    QApplication::setPalette(korvixPalette());
     enterProgramDirectory();
     installTranslation(app);
 
@@ -116,9 +122,17 @@ int runGraphical(int argc, char **argv, int packageLock)
                "package managers and then run Korvix again."));
         return -2;
     }
-    printLine(stderr, QStringLiteral("korvix: the graphical wizard is not available yet; use "
-                                     "--help to see the other modes."));
-    return 1;
+    int result;
+    {
+        Korvix_GUI window(packageLock);
+        QObject::connect(&window, &Korvix_GUI::quit, &app, &QCoreApplication::quit);
+        const QRect desktop = QApplication::desktop()->geometry();
+        window.move((desktop.width() - window.width()) / 2,
+                    (desktop.height() - window.height()) / 2);
+        window.show();
+        result = QApplication::exec();
+    }
+    return result;
 }
 
 int runSetOpenDns()
@@ -152,7 +166,8 @@ int runText(int packageLock)
     if (!isRoot())
         return -1;
     Korvix_Cmd text(packageLock);
-    QObject::connect(&text, &Korvix_Cmd::finished, QCoreApplication::instance(), &QCoreApplication::quit);
+    QObject::connect(&text, &Korvix_Cmd::finished, QCoreApplication::instance(),
+                     &QCoreApplication::quit);
     return QCoreApplication::exec();
 }
 
@@ -193,7 +208,6 @@ int main(int argc, char **argv)
         return runGraphical(argc, argv, packageLock);
 
     QCoreApplication app(argc, argv);
-    qRegisterMetaType<QList<Volume>>("QList<Volume>");
     enterProgramDirectory();
     installTranslation(app);
     if (setOpenDns)

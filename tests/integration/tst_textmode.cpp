@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A whole configuration from the terminal: the real `korvix -c` in a system root, on a private bus
 // with the simulated HAL, with fake package and kernel tools and the real tar and make.
+#include "configfixture.h"
 #include "fakecommands.h"
 #include "privatebus.h"
 #include "sysroot.h"
@@ -12,48 +13,13 @@
 
 namespace {
 
-const QByteArray dpkgListing =
-    "Desired=Unknown/Install/Remove/Purge/Hold\n"
-    "| Status=Not/Inst/Conf-files/Unpacked/halF-conf/Half-inst/trig-aWait/Trig-pend\n"
-    "||/ Name                Version        Description\n"
-    "+++-===================-==============-===================================\n"
-    "ii  build-essential     11.3ubuntu1    informational list of build-essential packages\n"
-    "ii  ppp                 2.4.4b1-1      Point-to-Point Protocol (PPP) daemon\n";
-
-const QByteArray dpkgListingWithoutBuildTools =
-    "||/ Name                Version        Description\n"
-    "+++-===================-==============-===================================\n"
-    "ii  ppp                 2.4.4b1-1      Point-to-Point Protocol (PPP) daemon\n"
-    "rc  build-essential     11.3ubuntu1    informational list of build-essential packages\n";
-
-// An init script that only records how it was called, in the fake commands' log.
-QByteArray recordingInitScript(const QByteArray &name)
-{
-    return "#!/bin/sh\nprintf '%s\\t%s\\n' '/etc/init.d/" + name +
-           "' \"$1\" >> \"$KORVIX_SYSROOT/.fakes/commands.log\"\nexit 0\n";
-}
-
-bool runTool(const QString &program, const QStringList &args, const QString &workDir = QString())
-{
-    QProcess process;
-    if (!workDir.isEmpty())
-        process.setWorkingDirectory(workDir);
-    process.start(program, args);
-    return process.waitForFinished(30000) && process.exitCode() == 0;
-}
+using ConfigFixture::dpkgListingWithoutBuildTools;
 
 // Each expected call, by its beginning, appears after the one before it.
 void verifyOrder(const QStringList &calls, const QStringList &expected)
 {
-    int at = -1;
-    for (const QString &call : expected) {
-        int found = -1;
-        for (int i = at + 1; i < calls.size() && found < 0; ++i)
-            if (calls.at(i).startsWith(call))
-                found = i;
-        QVERIFY2(found > at, qPrintable(call + QStringLiteral(" in ") + calls.join(QStringLiteral(" | "))));
-        at = found;
-    }
+    const QString missing = ConfigFixture::missingInOrder(calls, expected);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 } // namespace
@@ -120,60 +86,13 @@ void TestTextMode::layOutInstall()
 {
     const QString dir = m_install->path();
     QVERIFY(QFile::copy(QStringLiteral(KORVIX_BUILD_BIN "/korvix"), dir + QStringLiteral("/korvix")));
-    QVERIFY(QDir().mkpath(dir + QStringLiteral("/configs")));
-    QVERIFY(QFile::copy(QStringLiteral(KORVIX_SOURCE_DIR "/configs/system.ini"),
-                        dir + QStringLiteral("/configs/system.ini")));
-
-    // The driver archive unpacks into its own top directory, as a shipped one does.
-    QTemporaryDir sources;
-    const QString tree = sources.path() + QStringLiteral("/ueagle-atm-1.4");
-    QVERIFY(QDir().mkpath(tree));
-    for (const char *file : {"Makefile", "driver.c"})
-        QVERIFY(QFile::copy(QStringLiteral(KORVIX_FIXTURES_DIR "/driver/") + QLatin1String(file),
-                            tree + QLatin1Char('/') + QLatin1String(file)));
-    QVERIFY(QDir().mkpath(dir + QStringLiteral("/drivers")));
-    QVERIFY(runTool(QStringLiteral("tar"),
-                    {QStringLiteral("-cf"), dir + QStringLiteral("/drivers/ueagle-atm-1.4.tar"),
-                     QStringLiteral("-C"), sources.path(), QStringLiteral("ueagle-atm-1.4")}));
-
-    QVERIFY(QDir().mkpath(dir + QStringLiteral("/firmware")));
-    for (const char *name : {"ueagle", "speedtch", "cxacru"}) {
-        const QString files = sources.path() + QStringLiteral("/fw-") + QLatin1String(name);
-        QVERIFY(QDir().mkpath(files));
-        QFile blob(files + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".bin"));
-        QVERIFY(blob.open(QIODevice::WriteOnly));
-        blob.write("firmware");
-        blob.close();
-        QVERIFY(runTool(QStringLiteral("tar"),
-                        {QStringLiteral("-cf"),
-                         dir + QStringLiteral("/firmware/") + QLatin1String(name) +
-                             QStringLiteral("-firmware.tar"),
-                         QStringLiteral("-C"), files, QStringLiteral(".")}));
-    }
+    QVERIFY(ConfigFixture::layOutInstall(dir));
 }
 
 // An Ubuntu 7.10 system with kernel 2.6.22, the bus and HAL init scripts, and the PPP package.
 void TestTextMode::layOutSystem(const QString &machine)
 {
-    m_root->setKernel(QStringLiteral("2.6.22-14-generic"), machine);
-    m_root->write(QStringLiteral("/etc/lsb-release"),
-                  "DISTRIB_ID=Ubuntu\nDISTRIB_RELEASE=7.10\nDISTRIB_CODENAME=gutsy\n");
-    m_root->write(QStringLiteral("/etc/resolv.conf"), "search home\nnameserver 192.168.1.1\n");
-    m_root->mkdir(QStringLiteral("/tmp"));
-    QFile::setPermissions(m_root->path(QStringLiteral("/tmp")), QFileDevice::Permissions(0x7777));
-    m_root->write(QStringLiteral("/var/lib/dpkg/lock"), QByteArray(), 0640);
-    m_root->mkdir(QStringLiteral("/etc/ppp/peers"));
-    m_root->write(QStringLiteral("/etc/ppp/options"), "lock\n");
-    m_root->write(QStringLiteral("/etc/modprobe.d/options"), "options snd-intel8x0 index=0\n");
-    for (int level = 0; level <= 6; ++level)
-        m_root->mkdir(QStringLiteral("/etc/rc%1.d").arg(level));
-    for (const QByteArray name : {"dbus", "hal", "korvixd"})
-        m_root->write(QStringLiteral("/etc/init.d/") + QString::fromLatin1(name),
-                      recordingInitScript(name), 0755);
-    m_root->write(QStringLiteral("/lib/modules/2.6.22-14-generic/kernel/drivers/usb/atm/ueagle-atm.ko"),
-                  "old module");
-    m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListing);
-    m_fakes->setAnswer(QStringLiteral("apt-cache"), "Package: build-essential\nVersions:\n11.3ubuntu1\n");
+    QVERIFY(ConfigFixture::layOutSystem(*m_root, *m_fakes, machine));
 }
 
 TextSession *TestTextMode::startTool()

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class FakeCommands;
+class SysRoot;
+
+// The machine a whole configuration runs on in tests: the installed tool's data and an Ubuntu
+// 7.10 system with kernel 2.6.22 inside a system root, with fake package and kernel tools.
+namespace ConfigFixture {
+
+// dpkg -l with the build tools and PPP installed.
+extern const QByteArray dpkgListing;
+// dpkg -l with build-essential removed.
+extern const QByteArray dpkgListingWithoutBuildTools;
+
+// configs/system.ini, a driver archive made from the fixture sources (DRIVER_FAIL in the
+// environment makes its build fail) and three firmware archives in dir. False on the first step
+// that failed.
+bool layOutInstall(const QString &dir);
+// The system: kernel 2.6.22 on machine (i686 or x86_64), init scripts that log their calls.
+bool layOutSystem(SysRoot &root, FakeCommands &fakes, const QString &machine);
+// Each expected call, by its beginning, after the one before; empty, or what was not found.
+QString missingInOrder(const QStringList &calls, const QStringList &expected);
+
+} // namespace ConfigFixture
