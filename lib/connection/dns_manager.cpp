@@ -86,7 +86,8 @@ QString DNS_Manager::resolvedDropIn()
 
 QByteArray DNS_Manager::resolvedDropInContent(const QStringList &servers)
 {
-    return "# The provider's name servers, set by the Korvix configuration.\n"
+    return "# Name servers set by the Korvix configuration; removed when the old ones are "
+           "restored.\n"
            "[Resolve]\nDNS=" +
            servers.join(QLatin1Char(' ')).toLatin1() + '\n';
 }

@@ -73,6 +73,7 @@ private slots:
     void missingPackagesComeFromTheDisc();
     void currentDebian_data();
     void currentDebian();
+    void currentDebianAsksForDiscWhenPackagesAreUnavailable();
 
 private:
     void layOutSystem(const QString &machine);
@@ -608,6 +609,26 @@ void TestTextMode::currentDebian()
     QSettings settings(m_root->path(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
                        QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("modem")).toByteArray(), modem);
+}
+
+// No network source knows the packages: only then is the disc asked for, after the check.
+void TestTextMode::currentDebianAsksForDiscWhenPackagesAreUnavailable()
+{
+    layOutDebian12(QStringLiteral("/usr/lib/pppd/2.4.9/rp-pppoe.so"));
+    m_fakes->setAnswer(QStringLiteral("apt-cache"), "");
+    const QString udi =
+        m_bus->plugUsbDevice(QStringLiteral("usb_device_06b9_4061_disc"), 0x06b9, 0x4061);
+    QVERIFY(!udi.isEmpty());
+    m_plugged << udi;
+    QScopedPointer<TextSession> session(startTool());
+    answerDialogue(*session);
+    QVERIFY(session->waitFor("Waiting for disc..."));
+    QVERIFY(session->waitFor("No volumes available."));
+    session->kill();
+    verifyOrder(m_fakes->callLines(),
+                {QStringLiteral("dpkg -l"),
+                 QStringLiteral("apt-cache showpkg ppp br2684ctl net-tools psmisc")});
+    QVERIFY(m_fakes->callsOf(QStringLiteral("apt-get")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTextMode)
