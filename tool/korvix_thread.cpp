@@ -163,14 +163,16 @@ bool Korvix_Thread::installPackageList(const QString &key, bool development)
     // Systems of the disc era wait for the disc first; current ones ask for it only when the
     // package sources cannot supply what is missing.
     const bool discFirst = m_systemSettings->value(QStringLiteral("wait_for_disc"), true).toBool();
-    const bool available = !discFirst && m_packageManager->getArePackagesAvailable(missing);
+    bool available = !discFirst && m_packageManager->getArePackagesAvailable(missing);
     if (!missing.isEmpty() && m_mountPoint.isEmpty() && !available) {
         if (debug)
             fprintf(pFile, development ? "Korvix_Thread::run(): waiting for disc (002).\n"
                                        : "Korvix_Thread::run(): waiting for disc (001).\n");
         waitForDisc();
     }
-    if (!available && !m_packageManager->getArePackagesAvailable(missing)) {
+    if (discFirst)
+        available = m_packageManager->getArePackagesAvailable(missing);
+    if (!available) {
         if (debug)
             fprintf(pFile, development
                                ? "Korvix_Thread::run(): some development packages are not available, adding CD.\n"
@@ -382,8 +384,10 @@ bool Korvix_Thread::runsSystemd()
 
 void Korvix_Thread::startDaemon()
 {
-    if (runsSystemd()) {
-        startDaemonWithSystemd();
+    // Systems that ship the daemon's unit name it in the supported-systems list.
+    const QString unit = m_systemSettings->value(QStringLiteral("systemd_unit")).toString();
+    if (!unit.isEmpty() && runsSystemd()) {
+        startDaemonWithSystemd(unit);
         return;
     }
     emit message(tr("Restarting the DBus daemon..."));
@@ -400,7 +404,7 @@ void Korvix_Thread::startDaemon()
     quit();
 }
 
-void Korvix_Thread::startDaemonWithSystemd()
+void Korvix_Thread::startDaemonWithSystemd(const QString &unit)
 {
     // Restarting the system bus would take the running desktop down with it; a reload is enough
     // for the bus to read the daemon's policy.
@@ -409,11 +413,9 @@ void Korvix_Thread::startDaemonWithSystemd()
                           {QStringLiteral("reload"), QStringLiteral("dbus.service")}) != 0)
         emit message(tr("  Failed to reload the DBus daemon!"));
     emit message(tr("Running the Korvix Daemon..."));
-    if (QProcess::execute(QStringLiteral("systemctl"),
-                          {QStringLiteral("enable"), QStringLiteral("korvixd.service")}) != 0)
+    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("enable"), unit}) != 0)
         emit message(tr("  Failed to register the Korvix Daemon to start at boot!"));
-    if (QProcess::execute(QStringLiteral("systemctl"),
-                          {QStringLiteral("restart"), QStringLiteral("korvixd.service")}) != 0)
+    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("restart"), unit}) != 0)
         emit message(tr("  Failed to start the Korvix Daemon!"));
     quit();
 }

@@ -58,7 +58,7 @@ private:
     void setDns();
     void loadDriver();
     void startDaemon();
-    void startDaemonWithSystemd();
+    void startDaemonWithSystemd(const QString &unit);
     // A system is taken to run systemd when /run/systemd/system exists.
     static bool runsSystemd();
     // An archive that holds no file: nothing was shipped for it.
