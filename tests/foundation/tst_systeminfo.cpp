@@ -139,7 +139,8 @@ void TestSystemInfo::kernelOlderThan2624_data()
     QTest::addRow("2.6.9") << "2.6.9" << true;
     QTest::addRow("2.6.22") << "2.6.22-14-generic" << true;
     QTest::addRow("2.6.24") << "2.6.24" << false;
-    QTest::addRow("2.6.27") << "2.6.27.7-9-pae" << false;
+    QTest::addRow("2.6.27") << "2.6.27" << false;
+    QTest::addRow("2.6.27 with a fourth number") << "2.6.27.7-9-pae" << false;
     QTest::addRow("4.19.0") << "4.19.0" << false;
     QTest::addRow("5.15.0-91-generic") << "5.15.0-91-generic" << false;
     QTest::addRow("6.1.0-18-amd64") << "6.1.0-18-amd64" << false;
