@@ -70,8 +70,10 @@ DNS_Manager::Owner DNS_Manager::resolverOwner()
     if (length <= 0)
         return Owner::Plain;
     const QString link = QFile::decodeName(QByteArray(target, int(length)));
+    // Its stub file, its list of the servers it knows, or the static file naming its stub.
     if (link.endsWith(QLatin1String("/systemd/resolve/stub-resolv.conf")) ||
-        link.endsWith(QLatin1String("/systemd/resolve/resolv.conf")))
+        link.endsWith(QLatin1String("/systemd/resolve/resolv.conf")) ||
+        link.endsWith(QLatin1String("lib/systemd/resolv.conf")))
         return Owner::Resolved;
     if (link.contains(QLatin1String("/resolvconf/")) &&
         link.endsWith(QLatin1String("/resolv.conf")))

@@ -223,6 +223,8 @@ void TestDnsManager::owner_data()
         << "../run/systemd/resolve/stub-resolv.conf" << int(DNS_Manager::Owner::Resolved);
     QTest::addRow("resolved's resolv file")
         << "/run/systemd/resolve/resolv.conf" << int(DNS_Manager::Owner::Resolved);
+    QTest::addRow("resolved's static file")
+        << "/usr/lib/systemd/resolv.conf" << int(DNS_Manager::Owner::Resolved);
     QTest::addRow("resolvconf") << "/run/resolvconf/resolv.conf"
                                 << int(DNS_Manager::Owner::Resolvconf);
     QTest::addRow("resolvconf's old place")
