@@ -42,6 +42,9 @@ QStringList PackageManager::expandNames(const QStringList &names, const QString 
     static const QString token = QStringLiteral("{kernel}");
     QStringList expanded;
     for (const QString &name : names) {
+        // An empty value ("basic_from_cd=") reads as one empty name: that is no package.
+        if (name.trimmed().isEmpty())
+            continue;
         if (!name.contains(token)) {
             expanded << name;
             continue;

@@ -26,7 +26,8 @@ public:
 
     // Package names as the supported-systems list gives them, with "{kernel}" replaced by the
     // running kernel's release: the headers package of a current distribution is named after
-    // it (linux-headers-{kernel}). A name left empty by a missing release is dropped.
+    // it (linux-headers-{kernel}). Empty names, and names that need a missing release, are
+    // dropped.
     static QStringList expandNames(const QStringList &names, const QString &kernelRelease);
 
 private:

@@ -215,6 +215,8 @@ void TestPackageManager::expandNames_data()
         << QStringList{"build-essential", "linux-headers-6.1.0-18-amd64"};
     QTest::newRow("Ubuntu headers") << QStringList{"linux-headers-{kernel}"} << "5.15.0-91-generic"
                                     << QStringList{"linux-headers-5.15.0-91-generic"};
+    // What an empty list value reads as.
+    QTest::newRow("empty name") << QStringList{""} << "6.1.0-18-amd64" << QStringList{};
     QTest::newRow("no release: the name is dropped")
         << QStringList{"make", "linux-headers-{kernel}"} << "" << QStringList{"make"};
 }

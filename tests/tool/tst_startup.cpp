@@ -95,6 +95,8 @@ private slots:
     void systemListBesideProgramWins();
     void debugLogIsNewEachRun();
     void currentSystemsAreSupported_data();
+    void shippedListKeepsOlderSystems_data();
+    void shippedListKeepsOlderSystems();
     void currentSystemsAreSupported();
 };
 
@@ -309,6 +311,44 @@ void TestStartup::currentSystemsAreSupported()
     const QByteArray err = process.readAllStandardError();
     QVERIFY2(!err.contains("Unsupported system"), (system + " not taken: " + err).constData());
     QVERIFY2(out.contains("Enter login:"), (out + err).constData());
+}
+
+void TestStartup::shippedListKeepsOlderSystems_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("manager");
+    QTest::addColumn<QStringList>("devel");
+    QTest::addRow("Ubuntu_8.04") << "Ubuntu_8.04"
+                                 << "apt" << QStringList{"build-essential"};
+    QTest::addRow("Ubuntu_7.10") << "Ubuntu_7.10"
+                                 << "apt" << QStringList{"build-essential"};
+    QTest::addRow("Debian_4.0") << "Debian_4.0"
+                                << "apt" << QStringList{"build-essential"};
+    QTest::addRow("PCLinuxOS_2007") << "PCLinuxOS_2007"
+                                    << "apt" << QStringList{"linux-source gcc-c++"};
+    QTest::addRow("PCLinuxOS_2008") << "PCLinuxOS_2008"
+                                    << "apt" << QStringList{"linux-source gcc-c++"};
+    const QStringList suse{"kernel-source", "linux-kernel-headers", "gcc-c++", "gcc"};
+    QTest::addRow("SuSE_10.3") << "SuSE_10.3"
+                               << "zypper" << suse;
+    QTest::addRow("SuSE_11.0") << "SuSE_11.0"
+                               << "zypper" << suse;
+}
+
+// The systems of the disc era keep their rows exactly: the newer keys stay absent, so their
+// configuration runs as it always did.
+void TestStartup::shippedListKeepsOlderSystems()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, manager);
+    QFETCH(QStringList, devel);
+    QSettings list(QStringLiteral(KORVIX_BUILD_BIN "/configs/system.ini"), QSettings::IniFormat);
+    QVERIFY(list.childGroups().contains(section));
+    list.beginGroup(section);
+    QCOMPARE(list.childKeys(), (QStringList{"basic_from_cd", "devel_from_cd", "package_manager"}));
+    QCOMPARE(list.value(QStringLiteral("package_manager")).toString(), manager);
+    QCOMPARE(list.value(QStringLiteral("basic_from_cd")).toString(), QString());
+    QCOMPARE(list.value(QStringLiteral("devel_from_cd")).toStringList(), devel);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
