@@ -280,8 +280,9 @@ bool Korvix_Thread::archiveIsEmpty(const QString &archive)
 
 void Korvix_Thread::installFirmwarePackages()
 {
-    const QStringList wanted =
-        m_systemSettings->value(QStringLiteral("firmware_packages"), QStringList()).toStringList();
+    const QStringList wanted = PackageManager::expandNames(
+        m_systemSettings->value(QStringLiteral("firmware_packages"), QStringList()).toStringList(),
+        Korvix::SystemInfo::getKernelRelease());
     const QStringList missing = m_packageManager->getNotInstalled(wanted);
     if (missing.isEmpty())
         return;
