@@ -15,8 +15,8 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QRegExp>
 #include <QSettings>
 
 Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool pppoe, int vpi,
@@ -138,18 +138,21 @@ void Korvix_Thread::runSteps()
     emit message(tr("Getting system informations..."));
     const QString kernel = Korvix::SystemInfo::getKernelRelease();
     const QString architecture = Korvix::SystemInfo::getArchitecture();
-    int kernelNumber = 0;
-    QRegExp kernelRegExp(QStringLiteral("([0-9]{1})\\.([0-9]{1})\\.([0-9]{1,2})"));
-    if (kernelRegExp.indexIn(kernel) != -1)
-        kernelNumber = (kernelRegExp.cap(1) + kernelRegExp.cap(2) + kernelRegExp.cap(3)).toInt();
+    // Kernels before 2.6.24 do not carry a usable driver for every modem.
+    const bool oldKernel = Korvix::SystemInfo::isKernelOlderThan(kernel, 2, 6, 24);
     emit message(tr("  Kernel: %1").arg(kernel));
     emit message(tr("  Architecture: %1").arg(architecture));
     emit message(tr("  System: %1 %2").arg(m_distributionName, m_distributionRelease));
 
-    emit detectingModem();
-    emit message(tr("Please plug your modem in"));
+    // Listening starts before the user is asked, and a modem that is already plugged in is taken
+    // at once: most users plug it in before they start.
     m_modemManager->connectToDBus();
     connect(m_modemManager, &ModemManager::foundModem, this, &QThread::quit, Qt::DirectConnection);
+    QMetaObject::invokeMethod(
+        m_modemManager, [manager = m_modemManager] { manager->findPluggedModem(); },
+        Qt::QueuedConnection);
+    emit detectingModem();
+    emit message(tr("Please plug your modem in"));
     const bool found = waitHere();
     disconnect(m_modemManager, &ModemManager::foundModem, this, &QThread::quit);
     if (!found)
@@ -181,9 +184,8 @@ void Korvix_Thread::runSteps()
     if (isAborted())
         return;
 
-    const bool buildNeeded =
-        m_driverKey == QLatin1String("unicorn-neo") ||
-        (m_driverKey == QLatin1String("ueagle-atm-1.4") && kernelNumber < 2624);
+    const bool buildNeeded = m_driverKey == QLatin1String("unicorn-neo") ||
+                             (m_driverKey == QLatin1String("ueagle-atm-1.4") && oldKernel);
     if (buildNeeded) {
         if (debug)
             fprintf(pFile,
@@ -197,6 +199,7 @@ void Korvix_Thread::runSteps()
             return;
     }
 
+    installFirmwarePackages();
     installFirmware();
     m_quitAllowed = true;
     if (isAborted())
@@ -210,7 +213,9 @@ void Korvix_Thread::runSteps()
 
 bool Korvix_Thread::installPackageList(const QString &key, bool development)
 {
-    const QStringList wanted = m_systemSettings->value(key, QStringList()).toStringList();
+    const QStringList wanted =
+        PackageManager::expandNames(m_systemSettings->value(key, QStringList()).toStringList(),
+                                    Korvix::SystemInfo::getKernelRelease());
     const QStringList missing = m_packageManager->getNotInstalled(wanted);
     if (debug) {
         const QByteArray names = missing.join(QStringLiteral(", ")).toLocal8Bit();
@@ -222,14 +227,20 @@ bool Korvix_Thread::installPackageList(const QString &key, bool development)
             fprintf(pFile, "Korvix_Thread::run(): not installed basic packages: %s\n",
                     names.constData());
     }
-    if (!missing.isEmpty() && m_mountPoint.isEmpty()) {
+    // Systems of the disc era wait for the disc first; current ones ask for it only when the
+    // package sources cannot supply what is missing.
+    const bool discFirst = m_systemSettings->value(QStringLiteral("wait_for_disc"), true).toBool();
+    bool available = !discFirst && m_packageManager->getArePackagesAvailable(missing);
+    if (!missing.isEmpty() && m_mountPoint.isEmpty() && !available) {
         if (debug)
             fprintf(pFile, development ? "Korvix_Thread::run(): waiting for disc (002).\n"
                                        : "Korvix_Thread::run(): waiting for disc (001).\n");
         if (!waitForDisc())
             return false;
     }
-    if (!m_packageManager->getArePackagesAvailable(missing)) {
+    if (discFirst)
+        available = m_packageManager->getArePackagesAvailable(missing);
+    if (!available) {
         if (debug)
             fprintf(
                 pFile,
@@ -342,6 +353,34 @@ bool Korvix_Thread::archiveIsEmpty(const QString &archive)
     return true;
 }
 
+void Korvix_Thread::installFirmwarePackages()
+{
+    const QStringList wanted = PackageManager::expandNames(
+        m_systemSettings->value(QStringLiteral("firmware_packages"), QStringList()).toStringList(),
+        Korvix::SystemInfo::getKernelRelease());
+    const QStringList missing = m_packageManager->getNotInstalled(wanted);
+    if (missing.isEmpty())
+        return;
+    emit message(tr("Installing firmware packages..."));
+    // Firmware often lives in a part of the archive that is not enabled by default; no disc
+    // holds it either, so its absence is explained, not waited for.
+    if (m_packageManager->getArePackagesAvailable(missing) &&
+        m_packageManager->installPackages(missing) == 0)
+        return;
+    const QString names = missing.join(QStringLiteral(", "));
+    const QString component =
+        m_systemSettings->value(QStringLiteral("firmware_component")).toString();
+    if (component.isEmpty())
+        emit message(tr("  Could not install the firmware packages %1!").arg(names));
+    else
+        emit message(
+            tr("  Could not install the firmware packages %1: they are in the %2 component "
+               "of the package sources. Add %2 to the components of your package sources "
+               "(/etc/apt/sources.list or /etc/apt/sources.list.d/), run apt-get update, "
+               "then run Korvix again.")
+                .arg(names, component));
+}
+
 void Korvix_Thread::installFirmware()
 {
     emit message(tr("Installing firmware..."));
@@ -421,8 +460,19 @@ void Korvix_Thread::loadDriver()
     QProcess::execute(QStringLiteral("modprobe"), {module});
 }
 
+bool Korvix_Thread::runsSystemd()
+{
+    return QFileInfo(Korvix::systemPath(QStringLiteral("/run/systemd/system"))).isDir();
+}
+
 void Korvix_Thread::startDaemon()
 {
+    // Systems that ship the daemon's unit name it in the supported-systems list.
+    const QString unit = m_systemSettings->value(QStringLiteral("systemd_unit")).toString();
+    if (!unit.isEmpty() && runsSystemd()) {
+        startDaemonWithSystemd(unit);
+        return;
+    }
     emit message(tr("Restarting the DBus daemon..."));
     QString busScript = Korvix::systemPath(QStringLiteral("/etc/init.d/dbus"));
     if (!QFile::exists(busScript))
@@ -436,6 +486,22 @@ void Korvix_Thread::startDaemon()
     emit message(tr("Running the Korvix Daemon..."));
     QProcess::execute(Korvix::systemPath(QStringLiteral("/etc/init.d/korvixd")),
                       {QStringLiteral("start")});
+    quit();
+}
+
+void Korvix_Thread::startDaemonWithSystemd(const QString &unit)
+{
+    // Restarting the system bus would take the running desktop down with it; a reload is enough
+    // for the bus to read the daemon's policy.
+    emit message(tr("Reloading the DBus daemon..."));
+    if (QProcess::execute(QStringLiteral("systemctl"),
+                          {QStringLiteral("reload"), QStringLiteral("dbus.service")}) != 0)
+        emit message(tr("  Failed to reload the DBus daemon!"));
+    emit message(tr("Running the Korvix Daemon..."));
+    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("enable"), unit}) != 0)
+        emit message(tr("  Failed to register the Korvix Daemon to start at boot!"));
+    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("restart"), unit}) != 0)
+        emit message(tr("  Failed to start the Korvix Daemon!"));
     quit();
 }
 

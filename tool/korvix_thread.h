@@ -66,11 +66,16 @@ private:
     // cannot supply it. Returns true on success.
     bool installPackageList(const QString &key, bool development);
     void buildDriver(const QString &architecture, bool &stop);
+    // Firmware from the distribution's packages; a failure is explained, not a failed step.
+    void installFirmwarePackages();
     void installFirmware();
     void writeScripts();
     void setDns();
     void loadDriver();
     void startDaemon();
+    void startDaemonWithSystemd(const QString &unit);
+    // A system is taken to run systemd when /run/systemd/system exists.
+    static bool runsSystemd();
     // An archive that holds no file: nothing was shipped for it.
     static bool archiveIsEmpty(const QString &archive);
 

@@ -6,7 +6,11 @@
 #include "systempath.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <unistd.h>
 
 namespace {
 
@@ -23,7 +27,110 @@ const QRegExp addressRegExp(QStringLiteral("^") + addressPattern() + QStringLite
 const QRegExp nameserverRegExp(QStringLiteral("^nameserver ") + addressPattern() +
                                QStringLiteral("\\s*$"));
 
+// The record name under which resolvconf keeps our servers.
+const QString resolvconfRecord = QStringLiteral("korvix");
+
+// Runs a service tool with its input and waits for it; true on exit code 0.
+bool runTool(const QString &program, const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForStarted(30000)) {
+        qDebug() << "DNS_Manager: could not start" << program;
+        return false;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    const bool finished = process.waitForFinished(30000);
+    qDebug() << "DNS_Manager:" << program << arguments << "exited with code" << process.exitCode();
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// resolved reads its drop-ins again on reload, or on restart where it cannot reload; a stopped
+// resolved is left stopped.
+bool reloadResolved()
+{
+    return runTool(QStringLiteral("systemctl"), {QStringLiteral("try-reload-or-restart"),
+                                                 QStringLiteral("systemd-resolved.service")});
+}
+
 } // namespace
+
+DNS_Manager::Owner DNS_Manager::resolverOwner()
+{
+    const QFileInfo info(Korvix::systemPath(QStringLiteral("/etc/resolv.conf")));
+    if (!info.isSymLink())
+        return Owner::Plain;
+    const QByteArray name = QFile::encodeName(info.filePath());
+    char target[4096];
+    const ssize_t length = readlink(name.constData(), target, sizeof target - 1);
+    if (length <= 0)
+        return Owner::Plain;
+    const QString link = QFile::decodeName(QByteArray(target, int(length)));
+    // Its stub file, its list of the servers it knows, or the static file naming its stub.
+    if (link.endsWith(QLatin1String("/systemd/resolve/stub-resolv.conf")) ||
+        link.endsWith(QLatin1String("/systemd/resolve/resolv.conf")) ||
+        link.endsWith(QLatin1String("lib/systemd/resolv.conf")))
+        return Owner::Resolved;
+    if (link.contains(QLatin1String("/resolvconf/")) &&
+        link.endsWith(QLatin1String("/resolv.conf")))
+        return Owner::Resolvconf;
+    return Owner::Plain;
+}
+
+QString DNS_Manager::resolvedDropIn()
+{
+    return Korvix::systemPath(QStringLiteral("/etc/systemd/resolved.conf.d/korvix.conf"));
+}
+
+QByteArray DNS_Manager::resolvedDropInContent(const QStringList &servers)
+{
+    return "# Name servers set by the Korvix configuration; removed when the old ones are "
+           "restored.\n"
+           "[Resolve]\nDNS=" +
+           servers.join(QLatin1Char(' ')).toLatin1() + '\n';
+}
+
+bool DNS_Manager::handServers(Owner owner, const QStringList &servers)
+{
+    if (owner == Owner::Resolvconf) {
+        QByteArray lines;
+        for (const QString &server : servers)
+            lines += "nameserver " + server.toLatin1() + '\n';
+        const bool added =
+            runTool(QStringLiteral("resolvconf"), {QStringLiteral("-a"), resolvconfRecord}, lines);
+        qDebug() << "Korvix::setDNS(): The DNS servers" << servers
+                 << (added ? "have been given to resolvconf."
+                           : "could NOT be given to resolvconf!");
+        return added;
+    }
+
+    const QString dropIn = resolvedDropIn();
+    QString error;
+    if (!QDir().mkpath(QFileInfo(dropIn).absolutePath()) ||
+        !Korvix::writeFileAtomically(dropIn, resolvedDropInContent(servers), 0644, &error)) {
+        qDebug() << "Korvix::setDNS(): could not write" << dropIn << error;
+        return false;
+    }
+    qDebug() << "Korvix::setDNS(): The DNS servers" << servers << "have been given to resolved.";
+    // The servers are on disc either way; resolved takes them at its next start at the latest.
+    reloadResolved();
+    return true;
+}
+
+bool DNS_Manager::takeServersBack(Owner owner)
+{
+    if (owner == Owner::Resolvconf)
+        return runTool(QStringLiteral("resolvconf"), {QStringLiteral("-d"), resolvconfRecord});
+    const QString dropIn = resolvedDropIn();
+    if (!QFile::exists(dropIn) || !QFile::remove(dropIn))
+        return false;
+    reloadResolved();
+    return true;
+}
 
 DNS_Manager::DNS_Manager()
     : m_resolvFile(new QFile(Korvix::systemPath(QStringLiteral("/etc/resolv.conf")))),
@@ -74,6 +181,11 @@ bool DNS_Manager::setServers(QStringList &servers)
         return false;
     }
 
+    // A file that a resolver service writes would lose our servers at its next update.
+    const Owner owner = resolverOwner();
+    if (owner != Owner::Plain)
+        return handServers(owner, servers);
+
     // The file behind a link is what the resolver reads; the link itself stays.
     const QString target = Korvix::resolveSystemLink(m_resolvFile->fileName());
     if (!m_backupFile->exists()) {
@@ -105,6 +217,36 @@ bool DNS_Manager::setServers(QStringList &servers)
 
 bool DNS_Manager::isFileCorrect()
 {
+    switch (resolverOwner()) {
+    case Owner::Plain:
+        break;
+    case Owner::Resolved: {
+        // Correct while our drop-in still names valid servers.
+        QFile dropIn(resolvedDropIn());
+        if (!dropIn.open(QIODevice::ReadOnly))
+            return false;
+        bool servers = false;
+        const QList<QByteArray> lines = dropIn.readAll().split('\n');
+        for (const QByteArray &raw : lines) {
+            const QByteArray line = raw.trimmed();
+            if (!line.startsWith("DNS="))
+                continue;
+            const QStringList addresses =
+                QString::fromLatin1(line.mid(4)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString &address : addresses)
+                if (!isValidAddress(address))
+                    return false;
+            servers = !addresses.isEmpty();
+        }
+        return servers;
+    }
+    case Owner::Resolvconf:
+        // Correct while resolvconf still holds our record (its own or openresolv's directory).
+        return QFile::exists(Korvix::systemPath(QStringLiteral("/run/resolvconf/interface/") +
+                                                resolvconfRecord)) ||
+               QFile::exists(Korvix::systemPath(QStringLiteral("/run/resolvconf/interfaces/") +
+                                                resolvconfRecord));
+    }
     QFile file(Korvix::resolveSystemLink(m_resolvFile->fileName()));
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -118,6 +260,9 @@ bool DNS_Manager::isFileCorrect()
 
 bool DNS_Manager::restore()
 {
+    const Owner owner = resolverOwner();
+    if (owner != Owner::Plain)
+        return takeServersBack(owner);
     if (!m_backupFile->exists())
         return false;
     const QByteArray resolvName = m_resolvFile->fileName().toLocal8Bit();

@@ -44,8 +44,9 @@ QByteArray pppoePeer(const QString &nic, const QString &login) {
            QByteArrayLiteral("default-asyncmap\n"
                              "noaccomp\n"
                              "holdoff 4\n"
-                             "plugin rp-pppoe.so\n") +
-           nic.toLatin1() + '\n' + "user " + ScriptManager::quoteWord(login) + '\n';
+                             "plugin ") +
+           ScriptManager::pppoePluginName().toLatin1() + '\n' + nic.toLatin1() + '\n' + "user " +
+           ScriptManager::quoteWord(login) + '\n';
 }
 
 // Text files here are 8-bit; whatever follows a NUL byte is not text and is not read.
@@ -200,6 +201,28 @@ bool ScriptManager::writeScript(const QString &path, const char *tag, const QByt
         return false;
     }
     return true;
+}
+
+QString ScriptManager::pppoePluginName()
+{
+    // pppd keeps its plug-ins in a directory named after its version, below /usr/lib, /usr/lib64
+    // or the multiarch directory.
+    QStringList bases{Korvix::systemPath(QStringLiteral("/usr/lib/pppd")),
+                      Korvix::systemPath(QStringLiteral("/usr/lib64/pppd"))};
+    const QDir lib(Korvix::systemPath(QStringLiteral("/usr/lib")));
+    for (const QString &sub : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        bases << lib.filePath(sub) + QStringLiteral("/pppd");
+    bool pppoeOnly = false;
+    for (const QString &base : qAsConst(bases)) {
+        const QDir dir(base);
+        for (const QString &version : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QDir plugins(dir.filePath(version));
+            if (plugins.exists(QStringLiteral("rp-pppoe.so")))
+                return QStringLiteral("rp-pppoe.so");
+            pppoeOnly = pppoeOnly || plugins.exists(QStringLiteral("pppoe.so"));
+        }
+    }
+    return pppoeOnly ? QStringLiteral("pppoe.so") : QStringLiteral("rp-pppoe.so");
 }
 
 bool ScriptManager::writePPPoEScript(const QString &login) {

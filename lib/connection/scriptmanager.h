@@ -33,6 +33,10 @@ public:
     QString getRcDir();
     void addDaemonToStart(const int &order);
 
+    // The PPPoE plug-in the installed pppd has: "rp-pppoe.so", or "pppoe.so" where pppd 2.5
+    // ships only that name. "rp-pppoe.so" when no pppd plug-in directory is found.
+    static QString pppoePluginName();
+
     // Why the last writer returned false; empty after a success.
     QString lastError() const;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "systeminfo.h"
 
+#include "atomicfile.h"
 #include "systempath.h"
 
 #include <QDebug>
@@ -62,6 +63,35 @@ void notFound(const QString &lastFile)
     qDebug() << QStringLiteral("Could not open %1 or %1 does not contain proper data, returning "
                                "empty string!")
                     .arg(lastFile);
+}
+
+// The value of one KEY=value line of os-release, without the quotes round it.
+QString osReleaseValue(const QByteArray &text, const QByteArray &key)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray &line : lines) {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.startsWith(key + '='))
+            continue;
+        QByteArray value = trimmed.mid(key.size() + 1);
+        if (value.size() >= 2 && (value.startsWith('"') || value.startsWith('\'')) &&
+            value.endsWith(value.at(0)))
+            value = value.mid(1, value.size() - 2);
+        return QString::fromLatin1(value);
+    }
+    return QString();
+}
+
+// Read only when none of the older release files gave an answer: the first of the two places
+// that exists.
+QByteArray osReleaseText()
+{
+    for (const char *path : {"/etc/os-release", "/usr/lib/os-release"}) {
+        QFile file(resolveSystemLink(systemPath(QLatin1String(path))));
+        if (file.open(QIODevice::ReadOnly))
+            return file.read(64 * 1024);
+    }
+    return QByteArray();
 }
 
 const QString suseFile = QStringLiteral("/etc/SuSE-release");
@@ -132,6 +162,10 @@ QString SystemInfo::getDistributionName()
             return QStringLiteral("Debian");
     }
 
+    const QString current = osReleaseName(osReleaseText());
+    if (!current.isEmpty())
+        return current;
+
     notFound(debianFile);
     return QString();
 }
@@ -175,8 +209,48 @@ QString SystemInfo::getDistributionRelease()
         }
     }
 
+    const QString current = osReleaseVersion(osReleaseText());
+    if (!current.isEmpty())
+        return current;
+
     notFound(debianFile);
     return QString();
+}
+
+QString SystemInfo::osReleaseName(const QByteArray &osRelease)
+{
+    const QString id = osReleaseValue(osRelease, "ID");
+    if (id == QLatin1String("debian"))
+        return QStringLiteral("Debian");
+    if (id == QLatin1String("ubuntu"))
+        return QStringLiteral("Ubuntu");
+    if (id == QLatin1String("opensuse-leap"))
+        return QStringLiteral("SuSE");
+    return QString();
+}
+
+QString SystemInfo::osReleaseVersion(const QByteArray &osRelease)
+{
+    if (osReleaseName(osRelease).isEmpty())
+        return QString();
+    const QString version = osReleaseValue(osRelease, "VERSION_ID");
+    static const QRegExp digitsAndDots(QStringLiteral("[0-9]+(\\.[0-9]+)*"));
+    QRegExp pattern = digitsAndDots;
+    return pattern.exactMatch(version) ? version : QString();
+}
+
+bool SystemInfo::isKernelOlderThan(const QString &release, int major, int minor, int patch)
+{
+    QRegExp numbers(QStringLiteral("^([0-9]+)\\.([0-9]+)(\\.([0-9]+))?"));
+    if (numbers.indexIn(release) == -1)
+        return true;
+    const int parts[3] = {numbers.cap(1).toInt(), numbers.cap(2).toInt(),
+                          numbers.cap(4).isEmpty() ? 0 : numbers.cap(4).toInt()};
+    const int wanted[3] = {major, minor, patch};
+    for (int i = 0; i < 3; ++i)
+        if (parts[i] != wanted[i])
+            return parts[i] < wanted[i];
+    return false;
 }
 
 } // namespace Korvix

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegExp>
+#include <QSet>
 #include <QThread>
 
 namespace {
@@ -16,9 +18,7 @@ constexpr int installTimeout = 300000;
 
 Apt::Apt(QThread *parent)
     : QObject(parent), m_cdromProcess(new MyProcess), m_installProcess(new MyProcess),
-      m_listProcess(new QProcess), m_availableProcess(new QProcess), m_available(false),
-      m_missingPackage(QStringLiteral("W: Unable to locate package (.{1,100})"), Qt::CaseSensitive,
-                       QRegExp::RegExp)
+      m_listProcess(new QProcess), m_availableProcess(new QProcess), m_available(false)
 {
     const QStringList env = Korvix::cLocaleEnvironment();
     m_cdromProcess->setEnvironment(env);
@@ -92,6 +92,26 @@ QStringList Apt::getNotInstalled(QStringList pkgs)
     return pkgs;
 }
 
+QString Apt::firstUnavailableIn(const QByteArray &output, const QByteArray &errors,
+                                const QStringList &pkgs)
+{
+    static const QRegExp missingPackage(QStringLiteral("W: Unable to locate package (.{1,100})"),
+                                        Qt::CaseSensitive, QRegExp::RegExp);
+    QRegExp missing = missingPackage;
+    if (missing.indexIn(QString::fromLocal8Bit(errors.constData())) != -1)
+        return missing.cap(1);
+
+    QSet<QByteArray> known;
+    const QList<QByteArray> lines = output.split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith("Package: "))
+            known.insert(line.mid(9).trimmed());
+    for (const QString &pkg : pkgs)
+        if (!known.contains(pkg.toLocal8Bit()))
+            return pkg;
+    return QString();
+}
+
 bool Apt::getArePackagesAvailable(const QStringList &pkgs)
 {
     if (debug)
@@ -100,19 +120,27 @@ bool Apt::getArePackagesAvailable(const QStringList &pkgs)
 
     m_availableProcess->start(QStringLiteral("apt-cache"),
                               QStringList{QStringLiteral("showpkg")} + pkgs, QIODevice::ReadWrite);
+    QByteArray output;
     QByteArray errors;
+    bool answered = false;
     if (m_availableProcess->waitForFinished(queryTimeout)) {
         if (debug)
             fprintf(pFile, "Apt::getArePackagesAvailable(): waiting for process finish.\n");
+        output = m_availableProcess->readAllStandardOutput();
         errors = m_availableProcess->readAllStandardError();
+        answered = m_availableProcess->exitStatus() == QProcess::NormalExit &&
+                   m_availableProcess->exitCode() == 0;
     }
 
-    const QString text = QString::fromLocal8Bit(errors.constData());
-    if (m_missingPackage.indexIn(text) != -1) {
+    // Without a clean answer nothing is known about the names: only the old warning counts, and
+    // the installation itself reports what it cannot find.
+    const QString unavailable = firstUnavailableIn(answered ? output : QByteArray(), errors,
+                                                   answered ? pkgs : QStringList());
+    if (!unavailable.isEmpty()) {
         m_available = false;
         if (debug)
             fprintf(pFile, "Apt::debugAptCache: package %s is unavailable.\n",
-                    m_missingPackage.cap(1).toLocal8Bit().constData());
+                    unavailable.toLocal8Bit().constData());
     }
 
     if (debug)

@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QRegExp>
 #include <QStringList>
 
 class MyProcess;
@@ -26,6 +25,11 @@ public:
 
     // The names of pkgs that no "ii" line of a `dpkg -l` listing begins with.
     static QStringList notInstalledIn(const QByteArray &listing, QStringList pkgs);
+    // The first of pkgs that a finished `apt-cache showpkg` run does not know, or an empty
+    // string when it knows them all. apt before 1.0 warned on its error channel; later versions
+    // print nothing for an unknown name, so a name is known only with its "Package:" line.
+    static QString firstUnavailableIn(const QByteArray &output, const QByteArray &errors,
+                                      const QStringList &pkgs);
 
 public slots:
     void debugProcess(QByteArray line);
@@ -36,5 +40,4 @@ private:
     QProcess *m_listProcess;
     QProcess *m_availableProcess;
     bool m_available;
-    QRegExp m_missingPackage;
 };

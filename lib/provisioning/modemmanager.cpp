@@ -113,6 +113,52 @@ void ModemManager::verifyDevice()
     }
 }
 
+const ModemManager::Modem *ModemManager::modemFor(int vendor, int product) const
+{
+    for (const Modem &record : m_modems)
+        if (record.ids.values(vendor).contains(product))
+            return &record;
+    return nullptr;
+}
+
+bool ModemManager::findPluggedModem()
+{
+    // A plug that was verified meanwhile has been announced already.
+    if (m_modemFound)
+        return true;
+    const QDBusReply<QStringList> devices =
+        HalInterface::callManager(QStringLiteral("GetAllDevices"));
+    if (!devices.isValid()) {
+        qDebug() << "ModemManager::findPluggedModem(): no device list:"
+                 << devices.error().message();
+        return false;
+    }
+    for (const QString &udi : devices.value()) {
+        const QDBusReply<int> productId =
+            HalInterface::getProperty(udi, QStringLiteral("usb_device.product_id"));
+        const QDBusReply<int> vendorId =
+            HalInterface::getProperty(udi, QStringLiteral("usb_device.vendor_id"));
+        if (!productId.isValid() || !vendorId.isValid())
+            continue;
+        const Modem *record = modemFor(vendorId.value(), productId.value());
+        if (!record)
+            continue;
+        qDebug() << "ModemManager::findPluggedModem(): already plugged in:" << record->name << udi;
+        // A plug that is still settling would verify the same modem again.
+        m_timer->stop();
+        m_vendorID = vendorId.value();
+        m_productID = productId.value();
+        m_udi = udi;
+        m_modemFound = true;
+        m_modemName = record->name;
+        m_driverName = record->driver;
+        m_driverVersion = record->driverVersion;
+        emit foundModem();
+        return true;
+    }
+    return false;
+}
+
 bool ModemManager::getIsModemFound()
 {
     return m_modemFound;

@@ -38,12 +38,19 @@ public slots:
     void connectToDBus();
     void deviceAdded(const QString &udi);
     void verifyDevice();
+    // Takes a supported modem that was plugged in before anyone listened: asks HAL for every
+    // device and, on the first one that matches the table, behaves as a verified plug does.
+    // Returns whether a modem was found.
+    bool findPluggedModem();
 
 signals:
     void foundModem();
     void message(const QString &msg);
 
 private:
+    // The record that names vendor:product, or null.
+    const Modem *modemFor(int vendor, int product) const;
+
     bool m_modemFound;
     int m_vendorID;
     int m_productID;

@@ -37,6 +37,26 @@ PackageManager::~PackageManager()
         delete m_zypper;
 }
 
+QStringList PackageManager::expandNames(const QStringList &names, const QString &kernelRelease)
+{
+    static const QString token = QStringLiteral("{kernel}");
+    QStringList expanded;
+    for (const QString &name : names) {
+        // An empty value ("basic_from_cd=") reads as one empty name: that is no package.
+        if (name.trimmed().isEmpty())
+            continue;
+        if (!name.contains(token)) {
+            expanded << name;
+            continue;
+        }
+        // Without the release no such package can be named; asking for "linux-headers-" would
+        // only make the installation fail.
+        if (!kernelRelease.isEmpty())
+            expanded << QString(name).replace(token, kernelRelease);
+    }
+    return expanded;
+}
+
 QStringList PackageManager::getNotInstalled(QStringList pkgs)
 {
     if (m_manager == QLatin1String("apt"))

@@ -24,6 +24,12 @@ public:
     int addCD(const QString &mountPoint);
     int installPackages(const QStringList &pkgs);
 
+    // Package names as the supported-systems list gives them, with "{kernel}" replaced by the
+    // running kernel's release: the headers package of a current distribution is named after
+    // it (linux-headers-{kernel}). Empty names, and names that need a missing release, are
+    // dropped.
+    static QStringList expandNames(const QStringList &names, const QString &kernelRelease);
+
 private:
     int addZypperCD(const QString &mountPoint);
 

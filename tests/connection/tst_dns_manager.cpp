@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "dns_manager.h"
+#include "fakecommands.h"
 #include "sysroot.h"
 
 #include <QtTest>
@@ -28,6 +29,10 @@ private slots:
     void linkIsKeptAndTargetRewritten();
     void failedWriteKeepsOldFileAndReportsFailure();
     void restore();
+    void owner_data();
+    void owner();
+    void resolvedGetsTheServers();
+    void resolvconfGetsTheServers();
 };
 
 void TestDnsManager::addressPattern_data()
@@ -159,13 +164,14 @@ void TestDnsManager::backupIsKeptFromTheFirstChange()
 void TestDnsManager::linkIsKeptAndTargetRewritten()
 {
     SysRoot root;
-    root.write(QStringLiteral("/run/resolvconf/resolv.conf"), "nameserver 192.168.1.1\n");
-    root.symlink(QStringLiteral("/run/resolvconf/resolv.conf"), resolv);
+    // A link to a file no resolver service manages (one under /run/resolvconf is resolvconf's).
+    root.write(QStringLiteral("/etc/network/resolv.conf"), "nameserver 192.168.1.1\n");
+    root.symlink(QStringLiteral("/etc/network/resolv.conf"), resolv);
     DNS_Manager dns;
     QStringList servers{QStringLiteral("10.1.1.1")};
     QVERIFY(dns.setServers(servers));
     QVERIFY(QFileInfo(root.path(resolv)).isSymLink());
-    QCOMPARE(root.read(QStringLiteral("/run/resolvconf/resolv.conf")),
+    QCOMPARE(root.read(QStringLiteral("/etc/network/resolv.conf")),
              QByteArray("nameserver 10.1.1.1\n"));
     QCOMPARE(root.read(backup), QByteArray("nameserver 192.168.1.1\n"));
     QVERIFY(dns.isFileCorrect());
@@ -206,6 +212,113 @@ void TestDnsManager::restore()
     QVERIFY(dns.restore());
     QCOMPARE(root.read(resolv), QByteArray("search home\nnameserver 192.168.1.1\n"));
     QVERIFY(root.exists(backup));
+}
+
+void TestDnsManager::owner_data()
+{
+    QTest::addColumn<QString>("target"); // empty: a plain file
+    QTest::addColumn<int>("owner");
+    QTest::addRow("plain file") << QString() << int(DNS_Manager::Owner::Plain);
+    QTest::addRow("resolved stub, relative link")
+        << "../run/systemd/resolve/stub-resolv.conf" << int(DNS_Manager::Owner::Resolved);
+    QTest::addRow("resolved's resolv file")
+        << "/run/systemd/resolve/resolv.conf" << int(DNS_Manager::Owner::Resolved);
+    QTest::addRow("resolved's static file")
+        << "/usr/lib/systemd/resolv.conf" << int(DNS_Manager::Owner::Resolved);
+    QTest::addRow("resolvconf") << "/run/resolvconf/resolv.conf"
+                                << int(DNS_Manager::Owner::Resolvconf);
+    QTest::addRow("resolvconf's old place")
+        << "/etc/resolvconf/run/resolv.conf" << int(DNS_Manager::Owner::Resolvconf);
+    QTest::addRow("link to another file")
+        << "/etc/resolv.conf.local" << int(DNS_Manager::Owner::Plain);
+}
+
+void TestDnsManager::owner()
+{
+    QFETCH(QString, target);
+    QFETCH(int, owner);
+    SysRoot root;
+    if (target.isEmpty())
+        root.write(resolv, "nameserver 10.0.0.1\n");
+    else
+        root.symlink(target, resolv);
+    QCOMPARE(int(DNS_Manager::resolverOwner()), owner);
+}
+
+// resolved rewrites its stub file: the servers go into a drop-in, resolved reads it again, and
+// restoring removes it. The stub and the backup are never touched.
+void TestDnsManager::resolvedGetsTheServers()
+{
+    SysRoot root;
+    FakeCommands fakes(root);
+    const QByteArray stub = "nameserver 127.0.0.53\noptions edns0 trust-ad\nsearch .\n";
+    root.write(QStringLiteral("/run/systemd/resolve/stub-resolv.conf"), stub);
+    root.symlink(QStringLiteral("../run/systemd/resolve/stub-resolv.conf"), resolv);
+    const QString dropIn = QStringLiteral("/etc/systemd/resolved.conf.d/korvix.conf");
+    const QString reload =
+        QStringLiteral("systemctl try-reload-or-restart systemd-resolved.service");
+
+    DNS_Manager dns;
+    QVERIFY(!dns.isFileCorrect());
+    QStringList servers{QStringLiteral("194.204.159.1"), QStringLiteral("bad"),
+                        QStringLiteral("194.204.152.34")};
+    QVERIFY(dns.setServers(servers));
+    QCOMPARE(servers, (QStringList{"194.204.159.1", "194.204.152.34"}));
+    const QByteArray content = root.read(dropIn);
+    QVERIFY2(content.contains("[Resolve]\nDNS=194.204.159.1 194.204.152.34\n"),
+             content.constData());
+    QCOMPARE(fakes.callLines(), QStringList{reload});
+    QCOMPARE(root.read(QStringLiteral("/run/systemd/resolve/stub-resolv.conf")), stub);
+    QVERIFY(QFileInfo(root.path(resolv)).isSymLink());
+    QVERIFY(!root.exists(backup));
+    QVERIFY(dns.isFileCorrect());
+
+    // A drop-in with a bad address is not ours to trust.
+    root.write(dropIn, "[Resolve]\nDNS=1.2.3.4 999.1.1.1\n");
+    QVERIFY(!dns.isFileCorrect());
+
+    fakes.clearCalls();
+    QVERIFY(dns.restore());
+    QVERIFY(!root.exists(dropIn));
+    QCOMPARE(fakes.callLines(), QStringList{reload});
+    QVERIFY(!dns.isFileCorrect());
+    // Nothing left to take back.
+    QVERIFY(!dns.restore());
+}
+
+void TestDnsManager::resolvconfGetsTheServers()
+{
+    SysRoot root;
+    FakeCommands fakes(root);
+    root.write(QStringLiteral("/run/resolvconf/resolv.conf"), "nameserver 192.168.1.1\n");
+    root.symlink(QStringLiteral("/run/resolvconf/resolv.conf"), resolv);
+    // resolvconf keeps each record under its name; the fake does the same.
+    fakes.setScript(QStringLiteral("resolvconf"),
+                    "dir=\"$KORVIX_SYSROOT/run/resolvconf/interface\"\n"
+                    "case \"$1\" in\n"
+                    "-a) mkdir -p \"$dir\"; cat > \"$dir/$2\" ;;\n"
+                    "-d) rm -f \"$dir/$2\" ;;\n"
+                    "esac\n");
+
+    DNS_Manager dns;
+    QStringList servers{QStringLiteral("10.1.1.1"), QStringLiteral("10.1.1.2")};
+    QVERIFY(dns.setServers(servers));
+    QCOMPARE(fakes.callLines(), QStringList{"resolvconf -a korvix"});
+    QCOMPARE(root.read(QStringLiteral("/run/resolvconf/interface/korvix")),
+             QByteArray("nameserver 10.1.1.1\nnameserver 10.1.1.2\n"));
+    QCOMPARE(root.read(QStringLiteral("/run/resolvconf/resolv.conf")),
+             QByteArray("nameserver 192.168.1.1\n"));
+    QVERIFY(!root.exists(backup));
+    QVERIFY(dns.isFileCorrect());
+
+    fakes.clearCalls();
+    QVERIFY(dns.restore());
+    QCOMPARE(fakes.callLines(), QStringList{"resolvconf -d korvix"});
+    QVERIFY(!dns.isFileCorrect());
+
+    // resolvconf failing is a failure.
+    fakes.setAnswer(QStringLiteral("resolvconf"), "", 1);
+    QVERIFY(!dns.setServers(servers));
 }
 
 QTEST_GUILESS_MAIN(TestDnsManager)

@@ -69,6 +69,8 @@ private slots:
     void cleanup();
 
     void peerFiles();
+    void pppoePlugin_data();
+    void pppoePlugin();
     void secretsAndOptions();
     void unwritableSecrets_data();
     void unwritableSecrets();
@@ -135,6 +137,41 @@ void tst_ScriptManager::peerFiles() {
     // No temporary files are left beside the peers.
     QCOMPARE(entries(QStringLiteral("/etc/ppp/peers")),
              (QStringList{QStringLiteral("korvix"), QStringLiteral("korvix_unicorn")}));
+}
+
+void tst_ScriptManager::pppoePlugin_data()
+{
+    QTest::addColumn<QStringList>("plugins");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("no pppd plug-in directory") << QStringList{} << QByteArray("rp-pppoe.so");
+    QTest::newRow("pppd 2.4.9 on Debian 12")
+        << QStringList{"/usr/lib/pppd/2.4.9/rp-pppoe.so", "/usr/lib/pppd/2.4.9/pppoatm.so"}
+        << QByteArray("rp-pppoe.so");
+    QTest::newRow("pppd 2.5 in the multiarch directory")
+        << QStringList{"/usr/lib/x86_64-linux-gnu/pppd/2.5.1/pppoe.so",
+                       "/usr/lib/x86_64-linux-gnu/pppd/2.5.1/pppoatm.so"}
+        << QByteArray("pppoe.so");
+    QTest::newRow("pppd 2.5 in lib64")
+        << QStringList{"/usr/lib64/pppd/2.5.0/pppoe.so"} << QByteArray("pppoe.so");
+    QTest::newRow("an older pppd beside still has rp-pppoe.so")
+        << QStringList{"/usr/lib/pppd/2.4.9/rp-pppoe.so", "/usr/lib64/pppd/2.5.0/pppoe.so"}
+        << QByteArray("rp-pppoe.so");
+}
+
+void tst_ScriptManager::pppoePlugin()
+{
+    QFETCH(QStringList, plugins);
+    QFETCH(QByteArray, expected);
+    for (const QString &plugin : plugins)
+        QVERIFY(m_root->write(plugin, "ELF"));
+    ScriptManager manager;
+    QVERIFY(manager.writePPPoEScript(QStringLiteral("jan@example.pl")));
+    QVERIFY(manager.writeUnicornScript(QStringLiteral("jan@example.pl")));
+    for (const QString &file : {peer, unicornPeer}) {
+        const QByteArray content = m_root->read(file);
+        QVERIFY2(content.contains("\nplugin " + expected + "\n"), content.constData());
+        QCOMPARE(content.count("plugin "), 1);
+    }
 }
 
 void tst_ScriptManager::secretsAndOptions() {

@@ -37,9 +37,13 @@ private slots:
     void sagemOnAmd64Stops();
     void speedtouchBuildsNothing();
     void missingPackagesComeFromTheDisc();
+    void currentDebian_data();
+    void currentDebian();
+    void currentDebianAsksForDiscWhenPackagesAreUnavailable();
 
 private:
     void layOutSystem(const QString &machine);
+    void layOutDebian12(const QString &pppPlugin);
     void layOutInstall();
     TextSession *startTool();
     // Starts the tool, answers the dialogue and plugs the modem in.
@@ -93,6 +97,41 @@ void TestTextMode::layOutInstall()
 void TestTextMode::layOutSystem(const QString &machine)
 {
     QVERIFY(ConfigFixture::layOutSystem(*m_root, *m_fakes, machine));
+}
+
+// A Debian 12 machine as a user has it today: kernel 6.1 on x86_64, systemd, resolv.conf managed
+// by resolved, no init scripts, none of the connection's packages installed. The package
+// sources offer everything but the firmware, whose component is not enabled.
+void TestTextMode::layOutDebian12(const QString &pppPlugin)
+{
+    m_root->setKernel(QStringLiteral("6.1.0-18-amd64"), QStringLiteral("x86_64"));
+    m_root->write(QStringLiteral("/etc/debian_version"), "12.5\n");
+    m_root->write(QStringLiteral("/usr/lib/os-release"),
+                  "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n"
+                  "VERSION_ID=\"12\"\nVERSION=\"12 (bookworm)\"\nID=debian\n");
+    m_root->symlink(QStringLiteral("../usr/lib/os-release"), QStringLiteral("/etc/os-release"));
+    m_root->mkdir(QStringLiteral("/run/systemd/system"));
+    m_root->write(QStringLiteral("/run/systemd/resolve/stub-resolv.conf"),
+                  "nameserver 127.0.0.53\noptions edns0 trust-ad\nsearch .\n");
+    m_root->symlink(QStringLiteral("../run/systemd/resolve/stub-resolv.conf"),
+                    QStringLiteral("/etc/resolv.conf"));
+    m_root->mkdir(QStringLiteral("/tmp"));
+    QFile::setPermissions(m_root->path(QStringLiteral("/tmp")), QFileDevice::Permissions(0x7777));
+    m_root->write(QStringLiteral("/var/lib/dpkg/lock"), QByteArray(), 0640);
+    m_root->mkdir(QStringLiteral("/etc/ppp/peers"));
+    m_root->mkdir(QStringLiteral("/etc/modprobe.d"));
+    m_root->write(pppPlugin, "ELF");
+    m_fakes->setAnswer(
+        QStringLiteral("dpkg"),
+        "||/ Name                Version        Description\n"
+        "+++-===================-==============-===================================\n"
+        "ii  iproute2            6.1.0-3        networking and traffic control tools\n");
+    // apt 2.x prints nothing for a name it does not know.
+    m_fakes->setScript(
+        QStringLiteral("apt-cache"),
+        "shift\nfor p in \"$@\"; do\n"
+        "  [ \"$p\" = firmware-misc-nonfree ] || printf 'Package: %s\\nVersions: \\n' \"$p\"\n"
+        "done\n");
 }
 
 TextSession *TestTextMode::startTool()
@@ -374,6 +413,141 @@ void TestTextMode::missingPackagesComeFromTheDisc()
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-get")))
         installed = installed || call.contains(QStringLiteral("build-essential"));
     QVERIFY(installed);
+}
+
+void TestTextMode::currentDebian_data()
+{
+    QTest::addColumn<QString>("pppPlugin");
+    QTest::addColumn<QByteArray>("pluginLine");
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<int>("product");
+    QTest::addColumn<QByteArray>("modem");
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("pluggedBefore");
+
+    QTest::addRow("Speedtouch plugged in before the start, pppd 2.4.9")
+        << "/usr/lib/pppd/2.4.9/rp-pppoe.so" << QByteArray("plugin rp-pppoe.so") << 0x06b9 << 0x4061
+        << QByteArray("Thomson Speedtouch 330") << "speedtch" << true;
+    // Kernel 6.1 has the Sagem's driver: nothing is built and a 64-bit system is no obstacle.
+    QTest::addRow("Sagem on 64-bit 6.1, pppd 2.5")
+        << "/usr/lib/x86_64-linux-gnu/pppd/2.5.1/pppoe.so" << QByteArray("plugin pppoe.so")
+        << 0x1110 << 0x9041 << QByteArray("Sagem F@st 800 E4") << "ueagle-atm" << false;
+}
+
+void TestTextMode::currentDebian()
+{
+    QFETCH(QString, pppPlugin);
+    QFETCH(QByteArray, pluginLine);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    QFETCH(QByteArray, modem);
+    QFETCH(QString, module);
+    QFETCH(bool, pluggedBefore);
+    layOutDebian12(pppPlugin);
+
+    QScopedPointer<TextSession> session;
+    if (pluggedBefore) {
+        const QString udi = m_bus->plugUsbDevice(QStringLiteral("usb_device_%1_%2_early")
+                                                     .arg(vendor, 4, 16, QLatin1Char('0'))
+                                                     .arg(product, 4, 16, QLatin1Char('0')),
+                                                 vendor, product);
+        QVERIFY(!udi.isEmpty());
+        m_plugged << udi;
+        session.reset(startTool());
+        answerDialogue(*session);
+        // Taken at once, without a plug event and without the settle time of one.
+        QVERIFY(session->waitFor("Basic packages from CD", 4000));
+    } else {
+        session.reset(configure(vendor, product));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(session->waitForExit());
+    QVERIFY2(!session->crashed() && session->exitCode() == 0,
+             session->errors().right(2000).constData());
+
+    const QByteArray out = session->output();
+    for (const QByteArray &text : QList<QByteArray>{
+             "#   Kernel: 6.1.0-18-amd64", "#   System: Debian 12", "# " + modem,
+             "# Basic packages from CD installed successfully", "# Running the Korvix Daemon..."})
+        QVERIFY2(out.contains(text), (text + " in:\n" + out.right(1500)).constData());
+    for (const char *text : {"Waiting for disc...", "Compiling driver", "incompatible",
+                             "Could not write", "Restarting the DBus daemon", "Failed to"})
+        QVERIFY2(!out.contains(text), (QByteArray(text) + " in:\n" + out.right(1500)).constData());
+    // The firmware's component is not enabled: the user is told how to enable it.
+    const int firmwareStep = out.indexOf("# Installing firmware packages...\n");
+    QVERIFY(firmwareStep > 0);
+    QVERIFY2(
+        out.indexOf(
+            "#   Could not install the firmware packages firmware-misc-nonfree: they are in the "
+            "non-free-firmware component",
+            firmwareStep) > firmwareStep,
+        out.mid(firmwareStep, 400).constData());
+
+    const QStringList calls = m_fakes->callLines();
+    const QString all = calls.join(QStringLiteral(" | "));
+    QVERIFY2(calls.contains(
+                 QStringLiteral("apt-get install -y --force-yes ppp br2684ctl net-tools psmisc")),
+             qPrintable(all));
+    // No disc, no driver build, no firmware install attempt, and the bus is never restarted.
+    for (const char *never : {"apt-cdrom", "mount", "/etc/init.d/", "systemctl restart dbus"})
+        for (const QString &call : calls)
+            QVERIFY2(!call.startsWith(QLatin1String(never)),
+                     qPrintable(never + QStringLiteral(" in ") + all));
+    for (const char *never :
+         {"linux-headers", "build-essential", "apt-get install -y --force-yes firmware"})
+        QVERIFY2(!all.contains(QLatin1String(never)),
+                 qPrintable(never + QStringLiteral(" in ") + all));
+    verifyOrder(calls,
+                {QStringLiteral("apt-cache showpkg ppp br2684ctl net-tools psmisc"),
+                 QStringLiteral("apt-get install -y --force-yes ppp br2684ctl net-tools psmisc"),
+                 QStringLiteral("apt-cache showpkg firmware-misc-nonfree"),
+                 QStringLiteral("systemctl try-reload-or-restart systemd-resolved.service"),
+                 QStringLiteral("modprobe -r -f ") + module, QStringLiteral("modprobe ") + module,
+                 QStringLiteral("systemctl reload dbus.service"),
+                 QStringLiteral("systemctl enable korvixd.service"),
+                 QStringLiteral("systemctl restart korvixd.service")});
+
+    // Module options only in a file current modprobe reads.
+    QVERIFY(m_root->read(QStringLiteral("/etc/modprobe.d/korvix.conf"))
+                .contains("options unicorn_usb_eth"));
+    QVERIFY(!m_root->exists(QStringLiteral("/etc/modprobe.d/options")));
+    // The PPPoE plug-in the installed pppd has.
+    const QByteArray unicorn = m_root->read(QStringLiteral("/etc/ppp/peers/korvix_unicorn"));
+    QVERIFY2(unicorn.contains("\n" + pluginLine + "\n"), unicorn.constData());
+    QVERIFY(
+        m_root->read(QStringLiteral("/etc/ppp/peers/korvix")).contains("plugin pppoatm.so 0.35"));
+    // DNS went to resolved; its stub file and the link stay as they were.
+    const QByteArray dropIn =
+        m_root->read(QStringLiteral("/etc/systemd/resolved.conf.d/korvix.conf"));
+    QVERIFY2(dropIn.contains("[Resolve]\nDNS=208.67.222.222 208.67.220.220\n"), dropIn.constData());
+    QVERIFY(QFileInfo(m_root->path(QStringLiteral("/etc/resolv.conf"))).isSymLink());
+    QCOMPARE(m_root->read(QStringLiteral("/run/systemd/resolve/stub-resolv.conf")),
+             QByteArray("nameserver 127.0.0.53\noptions edns0 trust-ad\nsearch .\n"));
+    QVERIFY(!m_root->exists(QStringLiteral("/etc/resolv.conf_korvix")));
+    QSettings settings(m_root->path(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
+                       QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("modem")).toByteArray(), modem);
+}
+
+// No network source knows the packages: only then is the disc asked for, after the check.
+void TestTextMode::currentDebianAsksForDiscWhenPackagesAreUnavailable()
+{
+    layOutDebian12(QStringLiteral("/usr/lib/pppd/2.4.9/rp-pppoe.so"));
+    m_fakes->setAnswer(QStringLiteral("apt-cache"), "");
+    const QString udi =
+        m_bus->plugUsbDevice(QStringLiteral("usb_device_06b9_4061_disc"), 0x06b9, 0x4061);
+    QVERIFY(!udi.isEmpty());
+    m_plugged << udi;
+    QScopedPointer<TextSession> session(startTool());
+    answerDialogue(*session);
+    QVERIFY(session->waitFor("Waiting for disc..."));
+    QVERIFY(session->waitFor("No volumes available."));
+    session->kill();
+    verifyOrder(m_fakes->callLines(),
+                {QStringLiteral("dpkg -l"),
+                 QStringLiteral("apt-cache showpkg ppp br2684ctl net-tools psmisc")});
+    QVERIFY(m_fakes->callsOf(QStringLiteral("apt-get")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTextMode)

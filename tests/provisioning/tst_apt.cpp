@@ -18,6 +18,8 @@ private slots:
     void getNotInstalledRunsDpkg();
     void getArePackagesAvailable_data();
     void getArePackagesAvailable();
+    void availabilityFromRecordedApt26_data();
+    void availabilityFromRecordedApt26();
     void addCD_data();
     void addCD();
     void install_data();
@@ -85,13 +87,18 @@ void TestApt::getArePackagesAvailable_data()
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<bool>("expected");
 
-    QTest::newRow("all found") << QByteArray("echo 'Package: ppp'\n") << true;
+    QTest::newRow("all found") << QByteArray("echo 'Package: ppp'\necho 'Package: pppoeconf'\n")
+                               << true;
+    // apt 1.0 and later say nothing about a name they do not know.
+    QTest::newRow("one without its Package line") << QByteArray("echo 'Package: ppp'\n") << false;
     QTest::newRow("one missing on stderr")
         << QByteArray("echo 'Package: ppp'\necho 'W: Unable to locate package pppoeconf' >&2\n")
         << false;
     // Only the error channel is read.
     QTest::newRow("warning text on stdout is not a warning")
-        << QByteArray("echo 'W: Unable to locate package pppoeconf'\n") << true;
+        << QByteArray("echo 'W: Unable to locate package pppoeconf'\necho 'Package: ppp'\n"
+                      "echo 'Package: pppoeconf'\n")
+        << true;
     QTest::newRow("apt-cache failing without a warning") << QByteArray("exit 100\n") << true;
 }
 
@@ -106,6 +113,34 @@ void TestApt::getArePackagesAvailable()
 
     QCOMPARE(apt.getArePackagesAvailable({"ppp", "pppoeconf"}), expected);
     QCOMPARE(fakes.callLines(), QStringList{"apt-cache showpkg ppp pppoeconf"});
+}
+
+// What apt 2.6 prints for a known name (br2684ctl) and an unknown one, recorded on Debian 12.
+void TestApt::availabilityFromRecordedApt26_data()
+{
+    QTest::addColumn<QStringList>("pkgs");
+    QTest::addColumn<QString>("unavailable");
+    QTest::newRow("known") << QStringList{"br2684ctl"} << QString();
+    QTest::newRow("unknown") << QStringList{"no-such-package-korvix"} << "no-such-package-korvix";
+    QTest::newRow("known and unknown")
+        << QStringList{"br2684ctl", "no-such-package-korvix"} << "no-such-package-korvix";
+    // A name that only appears inside another package's entry is not known.
+    QTest::newRow("name of a dependency") << QStringList{"libatm1"} << "libatm1";
+}
+
+void TestApt::availabilityFromRecordedApt26()
+{
+    QFETCH(QStringList, pkgs);
+    QFETCH(QString, unavailable);
+    const QByteArray output = fixture(QStringLiteral("apt-cache-showpkg-2.6.txt"));
+    QVERIFY(!output.isEmpty());
+    QCOMPARE(Apt::firstUnavailableIn(output, QByteArray(), pkgs), unavailable);
+
+    SysRoot root;
+    FakeCommands fakes(root);
+    fakes.setAnswer(QStringLiteral("apt-cache"), output);
+    Apt apt(nullptr);
+    QCOMPARE(apt.getArePackagesAvailable(pkgs), unavailable.isEmpty());
 }
 
 void TestApt::addCD_data()

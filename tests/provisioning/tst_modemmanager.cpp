@@ -18,6 +18,7 @@ private slots:
     void deviceWithoutUsbIdsChangesNothing();
     void verifiesLastOfBurstAfterSettling();
     void deviceGoneBeforeSettlingIsNotReported();
+    void findsModemPluggedBeforeListening();
 
 private:
     QString plug(const QString &udi, int vendor, int product);
@@ -196,6 +197,34 @@ void TestModemManager::deviceGoneBeforeSettlingIsNotReported()
     QVERIFY(!found.wait(6000));
     QCOMPARE(manager.getIsModemFound(), false);
     QCOMPARE(manager.getModemName(), QString());
+}
+
+// Most users plug the modem in before they start: it is taken from HAL's device list at once.
+void TestModemManager::findsModemPluggedBeforeListening()
+{
+    ModemManager manager;
+    QSignalSpy found(&manager, &ModemManager::foundModem);
+    QVERIFY(!manager.findPluggedModem());
+    QCOMPARE(found.count(), 0);
+
+    QVERIFY(!plug(QStringLiteral("usb_device_046d_c52b_early"), 0x046D, 0xC52B).isEmpty());
+    const QString disc = m_bus->insertDisc(QStringLiteral("volume_label_early"),
+                                           QStringLiteral("/dev/sr0"), QStringLiteral("disc"));
+    m_plugged << disc;
+    QVERIFY(!manager.findPluggedModem());
+    QCOMPARE(found.count(), 0);
+
+    const QString modem = plug(QStringLiteral("usb_device_06b9_4061_early"), 0x06B9, 0x4061);
+    QVERIFY(!modem.isEmpty());
+    QVERIFY(manager.findPluggedModem());
+    QCOMPARE(found.count(), 1);
+    QVERIFY(manager.getIsModemFound());
+    QCOMPARE(manager.getModemName(), QStringLiteral("Thomson Speedtouch 330"));
+    QCOMPARE(manager.getDriverName(), QStringLiteral("speedtch"));
+    QCOMPARE(manager.getDriverVersion(), QStringLiteral("default"));
+    QCOMPARE(manager.getVendorID(), 0x06B9);
+    QCOMPARE(manager.getProductID(), 0x4061);
+    QCOMPARE(manager.getUDI(), modem);
 }
 
 QTEST_GUILESS_MAIN(TestModemManager)

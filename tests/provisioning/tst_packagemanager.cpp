@@ -23,6 +23,8 @@ private slots:
     void zypperDisc_data();
     void zypperDisc();
     void threadOwnsBackEnds();
+    void expandNames_data();
+    void expandNames();
 
 private:
     static QByteArray fixture(const QString &name);
@@ -103,6 +105,7 @@ void TestPackageManager::dispatch()
     fakes.setAnswer(QStringLiteral("rpm"), fixture(QStringLiteral("rpm-qa.txt")));
     fakes.setAnswer(QStringLiteral("apt-get"), "", 100);
     fakes.setAnswer(QStringLiteral("zypper"), "", 104);
+    fakes.setAnswer(QStringLiteral("apt-cache"), "Package: pppoe\nVersions: \n3.15-2\n");
     PackageManager pm(manager, nullptr);
 
     // The worker's order: what is missing, is it available, install it.
@@ -198,6 +201,32 @@ void TestPackageManager::threadOwnsBackEnds()
     PackageManager *pm = new PackageManager(QStringLiteral("apt"), &thread);
     QCOMPARE(pm->parent(), &thread);
     QCOMPARE(thread.children().size(), 3);
+}
+
+void TestPackageManager::expandNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("release");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("plain names unchanged")
+        << QStringList{"build-essential"} << "6.1.0-18-amd64" << QStringList{"build-essential"};
+    QTest::newRow("Debian headers")
+        << QStringList{"build-essential", "linux-headers-{kernel}"} << "6.1.0-18-amd64"
+        << QStringList{"build-essential", "linux-headers-6.1.0-18-amd64"};
+    QTest::newRow("Ubuntu headers") << QStringList{"linux-headers-{kernel}"} << "5.15.0-91-generic"
+                                    << QStringList{"linux-headers-5.15.0-91-generic"};
+    // What an empty list value reads as.
+    QTest::newRow("empty name") << QStringList{""} << "6.1.0-18-amd64" << QStringList{};
+    QTest::newRow("no release: the name is dropped")
+        << QStringList{"make", "linux-headers-{kernel}"} << "" << QStringList{"make"};
+}
+
+void TestPackageManager::expandNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, release);
+    QFETCH(QStringList, expected);
+    QCOMPARE(PackageManager::expandNames(names, release), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPackageManager)

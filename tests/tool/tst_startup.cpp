@@ -94,6 +94,10 @@ private slots:
     void systemListBesideProgramWins_data();
     void systemListBesideProgramWins();
     void debugLogIsNewEachRun();
+    void currentSystemsAreSupported_data();
+    void shippedListKeepsOlderSystems_data();
+    void shippedListKeepsOlderSystems();
+    void currentSystemsAreSupported();
 };
 
 void TestStartup::help_data()
@@ -183,10 +187,10 @@ void TestStartup::setOpenDnsWithoutRoot()
 void TestStartup::textModeRefusesUnsupportedSystem()
 {
     SysRoot root;
-    layOutUbuntu(root, "22.04");
+    layOutUbuntu(root, "20.04");
     const Run r = run(root, {QStringLiteral("-c")});
-    QVERIFY(r.err.contains("Your system (Ubuntu 22.04) is unsupported.\n"));
-    QVERIFY(r.err.contains("Unsupported system (Ubuntu 22.04)"));
+    QVERIFY(r.err.contains("Your system (Ubuntu 20.04) is unsupported.\n"));
+    QVERIFY(r.err.contains("Unsupported system (Ubuntu 20.04)"));
     QVERIFY(r.crashed || r.status != 0);
 }
 
@@ -222,7 +226,7 @@ void TestStartup::systemListBesideProgramWins_data()
     QTest::addColumn<bool>("beside");
     QTest::addColumn<bool>("parent");
     QTest::addColumn<bool>("supported");
-    // The system is Ubuntu 22.04: only a replaced list knows it.
+    // The system is Ubuntu 20.04: only a replaced list knows it.
     QTest::addRow("built-in list only") << false << false << false;
     QTest::addRow("list beside the program") << true << false << true;
     QTest::addRow("list in the parent directory") << false << true << true;
@@ -234,13 +238,13 @@ void TestStartup::systemListBesideProgramWins()
     QFETCH(bool, parent);
     QFETCH(bool, supported);
     SysRoot root;
-    layOutUbuntu(root, "22.04");
+    layOutUbuntu(root, "20.04");
     QTemporaryDir install;
     QVERIFY(QDir().mkpath(install.filePath(QStringLiteral("bin/configs"))));
     QVERIFY(QDir().mkpath(install.filePath(QStringLiteral("configs"))));
     const QString program = install.filePath(QStringLiteral("bin/korvix"));
     QVERIFY(QFile::copy(korvixBinary, program));
-    const QByteArray list = "[Ubuntu_22.04]\npackage_manager=apt\nbasic_from_cd=\ndevel_from_cd=\n";
+    const QByteArray list = "[Ubuntu_20.04]\npackage_manager=apt\nbasic_from_cd=\ndevel_from_cd=\n";
     auto writeList = [](const QString &path, const QByteArray &content) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -264,6 +268,87 @@ void TestStartup::debugLogIsNewEachRun()
     run(root, {QStringLiteral("-c")});
     QVERIFY(root.exists(QStringLiteral("/opt/korvix/debug.txt")));
     QVERIFY(!root.read(QStringLiteral("/opt/korvix/debug.txt")).contains("an earlier run"));
+}
+
+void TestStartup::currentSystemsAreSupported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("system");
+    QTest::addRow("Debian 12") << "/etc/os-release" << QByteArray("ID=debian\nVERSION_ID=\"12\"\n")
+                               << QByteArray("Debian 12");
+    QTest::addRow("Debian 13") << "/usr/lib/os-release"
+                               << QByteArray("ID=debian\nVERSION_ID=\"13\"\n")
+                               << QByteArray("Debian 13");
+    QTest::addRow("Ubuntu 24.04") << "/etc/lsb-release"
+                                  << QByteArray("DISTRIB_ID=Ubuntu\nDISTRIB_RELEASE=24.04\n")
+                                  << QByteArray("Ubuntu 24.04");
+    QTest::addRow("Leap 15.5") << "/etc/os-release"
+                               << QByteArray("ID=\"opensuse-leap\"\nVERSION_ID=\"15.5\"\n")
+                               << QByteArray("SuSE 15.5");
+}
+
+// The shipped list knows today's systems: the text mode gets past the system check to the
+// dialogue (with no input it ends there).
+void TestStartup::currentSystemsAreSupported()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, system);
+    if (geteuid() != 0)
+        QSKIP("the text mode runs only as root");
+    SysRoot root;
+    QVERIFY(root.write(file, content));
+    QProcess process;
+    process.setProcessEnvironment(root.environment());
+    process.start(korvixBinary, {QStringLiteral("-c")});
+    QVERIFY(process.waitForStarted());
+    QByteArray out;
+    while (!out.contains("Enter login:") && process.waitForReadyRead(10000))
+        out += process.readAllStandardOutput();
+    process.kill();
+    process.waitForFinished();
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(!err.contains("Unsupported system"), (system + " not taken: " + err).constData());
+    QVERIFY2(out.contains("Enter login:"), (out + err).constData());
+}
+
+void TestStartup::shippedListKeepsOlderSystems_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("manager");
+    QTest::addColumn<QStringList>("devel");
+    QTest::addRow("Ubuntu_8.04") << "Ubuntu_8.04"
+                                 << "apt" << QStringList{"build-essential"};
+    QTest::addRow("Ubuntu_7.10") << "Ubuntu_7.10"
+                                 << "apt" << QStringList{"build-essential"};
+    QTest::addRow("Debian_4.0") << "Debian_4.0"
+                                << "apt" << QStringList{"build-essential"};
+    QTest::addRow("PCLinuxOS_2007") << "PCLinuxOS_2007"
+                                    << "apt" << QStringList{"linux-source gcc-c++"};
+    QTest::addRow("PCLinuxOS_2008") << "PCLinuxOS_2008"
+                                    << "apt" << QStringList{"linux-source gcc-c++"};
+    const QStringList suse{"kernel-source", "linux-kernel-headers", "gcc-c++", "gcc"};
+    QTest::addRow("SuSE_10.3") << "SuSE_10.3"
+                               << "zypper" << suse;
+    QTest::addRow("SuSE_11.0") << "SuSE_11.0"
+                               << "zypper" << suse;
+}
+
+// The systems of the disc era keep their rows exactly: the newer keys stay absent, so their
+// configuration runs as it always did.
+void TestStartup::shippedListKeepsOlderSystems()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, manager);
+    QFETCH(QStringList, devel);
+    QSettings list(QStringLiteral(KORVIX_BUILD_BIN "/configs/system.ini"), QSettings::IniFormat);
+    QVERIFY(list.childGroups().contains(section));
+    list.beginGroup(section);
+    QCOMPARE(list.childKeys(), (QStringList{"basic_from_cd", "devel_from_cd", "package_manager"}));
+    QCOMPARE(list.value(QStringLiteral("package_manager")).toString(), manager);
+    QCOMPARE(list.value(QStringLiteral("basic_from_cd")).toString(), QString());
+    QCOMPARE(list.value(QStringLiteral("devel_from_cd")).toStringList(), devel);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
