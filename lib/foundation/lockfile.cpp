@@ -34,9 +34,10 @@ int lockFile(const QString &path)
     }
     setCloseExec(fd, true);
 
-    // A file someone else owns could be held locked by them for ever.
+    // A file another user owns could be held locked by them for ever; root's files and our own
+    // are the only ones to trust.
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_uid != 0 && st.st_uid != geteuid())) {
         if (debug)
             fprintf(pFile, "getFileLock(): Refusing lock file %s: not a file of our own\n",
                     name.constData());
@@ -79,6 +80,5 @@ void unlockFile(int fd)
     if (fcntl(fd, F_SETLK, &lock) < 0 && debug)
         fprintf(pFile, "unlockFile(): fcntl unlock failed on fd %i: %s\n", fd, strerror(errno));
     if (close(fd) < 0 && debug)
-        fprintf(pFile, "unlockFile(): lock file close failed on fd %i: %s\n", fd,
-                strerror(errno));
+        fprintf(pFile, "unlockFile(): lock file close failed on fd %i: %s\n", fd, strerror(errno));
 }
