@@ -1,0 +1,693 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Simulated pppd for tests and the demo. It reads the options and peer files from the system
+// root, prints what pppd 2.4.9 prints with "debug" on the way the scenario file chooses, makes a
+// TUN device standing for the PPP interface in the caller's network namespace and ends with
+// pppd's own exit codes. It never reads the secrets files, so it cannot print a password.
+//
+// Scenario: one line in $KORVIX_SYSROOT/.fakes/pppd.scenario (missing: success):
+//   success | auth-fail | no-pado | hang | no-kernel | drop-after <seconds>
+// Every line printed also goes to $KORVIX_SYSROOT/.fakes/pppd.log, since after detaching the
+// link's process has nowhere else to print.
+#include "simtools.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <linux/if_tun.h>
+#include <net/if.h>
+#include <net/route.h>
+#include <netinet/in.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// pppd's exit codes
+enum ExitCode {
+    ExitOk = 0,
+    ExitFatalError = 1,
+    ExitOptionError = 2,
+    ExitNoKernelSupport = 4,
+    ExitUserRequest = 5,
+    ExitConnectFailed = 8,
+    ExitHangup = 16,
+    ExitAuthToPeerFailed = 19,
+};
+
+const char *const localAddress = "10.64.64.1";
+const char *const remoteAddress = "10.64.64.2";
+const char *const primaryDns = "194.204.159.1";
+const char *const secondaryDns = "194.204.152.34";
+const char *const peerMac = "00:90:1a:42:17:c3";
+
+struct Options
+{
+    std::vector<std::string> plugins;
+    std::string device;
+    std::string user;
+    std::string linkname;
+    int mtu = 1500;
+    bool debug = false;
+    bool defaultroute = false;
+    bool replacedefaultroute = false;
+    bool updetach = false;
+    bool usepeerdns = false;
+    bool dryrun = false;
+
+    bool has(const char *plugin) const
+    {
+        for (const std::string &p : plugins)
+            if (p == plugin)
+                return true;
+        return false;
+    }
+    bool pppoe() const { return has("rp-pppoe.so") || has("pppoe.so"); }
+    bool pppoa() const { return has("pppoatm.so"); }
+};
+
+// Options that take no value, and those that take one, beyond the ones handled by name below.
+const std::set<std::string> flagOptions = {"lock",
+                                           "nolock",
+                                           "noipdefault",
+                                           "defaultroute",
+                                           "nodefaultroute",
+                                           "replacedefaultroute",
+                                           "hide-password",
+                                           "show-password",
+                                           "noauth",
+                                           "auth",
+                                           "persist",
+                                           "nopersist",
+                                           "noaccomp",
+                                           "default-asyncmap",
+                                           "updetach",
+                                           "nodetach",
+                                           "usepeerdns",
+                                           "debug",
+                                           "dryrun",
+                                           "dump",
+                                           "noipv6",
+                                           "+ipv6",
+                                           "noccp",
+                                           "novj",
+                                           "novjccomp",
+                                           "nobsdcomp",
+                                           "nodeflate",
+                                           "nopcomp",
+                                           "noproxyarp",
+                                           "proxyarp",
+                                           "demand",
+                                           "crtscts",
+                                           "nocrtscts",
+                                           "modem",
+                                           "local",
+                                           "passive",
+                                           "silent",
+                                           "noipx",
+                                           "ipcp-accept-local",
+                                           "ipcp-accept-remote",
+                                           "nomagic",
+                                           "nomp",
+                                           "noendpoint",
+                                           "refuse-pap",
+                                           "refuse-chap",
+                                           "refuse-mschap",
+                                           "refuse-mschap-v2",
+                                           "refuse-eap",
+                                           "require-pap",
+                                           "require-chap",
+                                           "receive-all",
+                                           "noip",
+                                           "vc-encaps",
+                                           "llc-encaps",
+                                           "noremoteip",
+                                           "nodeflate",
+                                           "nopredictor1",
+                                           "nodefaultroute",
+                                           "multilink",
+                                           "noaccomp",
+                                           "nopcomp"};
+const std::set<std::string> valueOptions = {"password",
+                                            "name",
+                                            "remotename",
+                                            "mtu",
+                                            "mru",
+                                            "holdoff",
+                                            "lcp-echo-interval",
+                                            "lcp-echo-failure",
+                                            "lcp-restart",
+                                            "lcp-max-configure",
+                                            "lcp-max-failure",
+                                            "lcp-max-terminate",
+                                            "ipcp-max-failure",
+                                            "ipcp-max-configure",
+                                            "ipcp-restart",
+                                            "connect",
+                                            "disconnect",
+                                            "init",
+                                            "ipparam",
+                                            "unit",
+                                            "maxfail",
+                                            "idle",
+                                            "asyncmap",
+                                            "ms-dns",
+                                            "ms-wins",
+                                            "connect-delay",
+                                            "kdebug",
+                                            "ifname",
+                                            "pppoe-service",
+                                            "pppoe-ac",
+                                            "pppoe-mac",
+                                            "pppoe-sess",
+                                            "pppoe-verbose",
+                                            "pppoe-host-uniq",
+                                            "pppoe-padi-timeout",
+                                            "pppoe-padi-attempts",
+                                            "rp_pppoe_service",
+                                            "rp_pppoe_ac",
+                                            "rp_pppoe_sess",
+                                            "rp_pppoe_verbose",
+                                            "qos"};
+const std::set<std::string> knownPlugins = {"rp-pppoe.so", "pppoe.so", "pppoatm.so"};
+
+void append(const std::string &path, const std::string &text)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    (void)::write(fd, text.data(), text.size());
+    close(fd);
+}
+
+void emit(int fd, const std::string &line)
+{
+    const std::string text = line + '\n';
+    (void)::write(fd, text.data(), text.size());
+    append(Sim::rootPath("/.fakes/pppd.log"), text);
+}
+
+// pppd's log lines go to standard output while it has a terminal to print to, option errors to
+// standard error.
+void say(const std::string &line)
+{
+    emit(1, line);
+}
+
+void complain(const std::string &line)
+{
+    emit(2, line);
+}
+
+// pppd's word rules: blanks and line ends separate words, '#' before a word starts a comment,
+// a word may be quoted with " or ', and a backslash takes the next character as it is.
+std::vector<std::string> splitWords(const std::string &text, const std::string &source)
+{
+    std::vector<std::string> words;
+    size_t i = 0;
+    const size_t n = text.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (i < n) {
+        while (i < n && blank(text[i]))
+            ++i;
+        if (i >= n)
+            break;
+        if (text[i] == '#') {
+            while (i < n && text[i] != '\n')
+                ++i;
+            continue;
+        }
+        std::string word;
+        char quote = 0;
+        while (i < n && (quote || !blank(text[i]))) {
+            const char c = text[i];
+            if (quote && c == quote) {
+                quote = 0;
+                ++i;
+            } else if (!quote && (c == '"' || c == '\'')) {
+                quote = c;
+                ++i;
+            } else if (c == '\\' && i + 1 < n) {
+                if (text[i + 1] != '\n')
+                    word += text[i + 1];
+                i += 2;
+            } else {
+                word += c;
+                ++i;
+            }
+        }
+        if (quote)
+            complain("pppd: warning: quoted word runs to end of file (" + source + ")");
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool parseFile(const std::string &systemPath, Options &options, int depth);
+
+bool parseWords(const std::vector<std::string> &words, const std::string &source, Options &options,
+                int depth)
+{
+    const std::string where = source.empty() ? "pppd: " : "pppd: In file " + source + ": ";
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string &word = words[i];
+        const bool takesValue = valueOptions.count(word) || word == "plugin" || word == "call" ||
+                                word == "file" || word == "user" || word == "linkname";
+        if (takesValue && i + 1 >= words.size()) {
+            complain(where + "too few parameters for option '" + word + "'");
+            return false;
+        }
+        if (takesValue) {
+            const std::string value = words[++i];
+            if (word == "plugin") {
+                if (!knownPlugins.count(value)) {
+                    complain("pppd: /usr/lib/pppd/2.4.9/" + value +
+                             ": cannot open shared object file: No such file or directory");
+                    complain("pppd: Couldn't load plugin " + value);
+                    return false;
+                }
+                options.plugins.push_back(value);
+                say("Plugin " + value + " loaded.");
+            } else if (word == "call") {
+                if (value.find("..") != std::string::npos || value[0] == '/') {
+                    complain("pppd: call option value may not contain .. or start with /");
+                    return false;
+                }
+                if (!parseFile("/etc/ppp/peers/" + value, options, depth + 1))
+                    return false;
+            } else if (word == "file") {
+                if (!parseFile(value, options, depth + 1))
+                    return false;
+            } else if (word == "user") {
+                options.user = value;
+            } else if (word == "linkname") {
+                options.linkname = value;
+            } else if (word == "mtu") {
+                options.mtu = atoi(value.c_str());
+            }
+            continue;
+        }
+        if (flagOptions.count(word)) {
+            if (word == "debug")
+                options.debug = true;
+            else if (word == "defaultroute")
+                options.defaultroute = true;
+            else if (word == "nodefaultroute")
+                options.defaultroute = false;
+            else if (word == "replacedefaultroute")
+                options.replacedefaultroute = true;
+            else if (word == "updetach")
+                options.updetach = true;
+            else if (word == "nodetach")
+                options.updetach = false;
+            else if (word == "usepeerdns")
+                options.usepeerdns = true;
+            else if (word == "dryrun")
+                options.dryrun = true;
+            continue;
+        }
+        // The PPPoE plug-in takes an Ethernet interface of this namespace, "nic-" or not; the
+        // PPPoA plug-in takes an ATM address. Anything else is not an option.
+        const std::string nic = word.compare(0, 4, "nic-") == 0 ? word.substr(4) : word;
+        if (options.pppoe() && !nic.empty() && Sim::deviceExists(nic)) {
+            options.device = nic;
+            continue;
+        }
+        if (options.pppoa() && Sim::isAtmAddress(word)) {
+            options.device = word;
+            continue;
+        }
+        complain(where + "unrecognized option '" + word + "'");
+        return false;
+    }
+    return true;
+}
+
+bool parseFile(const std::string &systemPath, Options &options, int depth)
+{
+    if (depth > 8) {
+        complain("pppd: options files nested too deeply at " + systemPath);
+        return false;
+    }
+    std::string content;
+    int error = 0;
+    if (!Sim::readFile(Sim::rootPath(systemPath), &content, &error)) {
+        complain("pppd: Can't open options file " + systemPath + ": " + strerror(error));
+        return false;
+    }
+    return parseWords(splitWords(content, systemPath), systemPath, options, depth);
+}
+
+struct Link
+{
+    Options options;
+    int signalFd = -1;
+    int tun = -1;
+    std::string ifname;
+    std::vector<std::string> pidFiles;
+    time_t connected = 0;
+};
+
+// Quoted as pppd prints names: a quote or a backslash gets a backslash before it.
+std::string quoted(const std::string &text)
+{
+    std::string result = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            result += '\\';
+        result += c;
+    }
+    return result + '"';
+}
+
+void debugLine(const Link &link, const std::string &line)
+{
+    if (link.options.debug)
+        say(line);
+}
+
+void removeLink(Link &link)
+{
+    if (link.tun >= 0) {
+        close(link.tun); // the device and its routes go with it
+        link.tun = -1;
+    }
+    for (const std::string &file : link.pidFiles)
+        unlink(file.c_str());
+    link.pidFiles.clear();
+}
+
+// "Sent ... bytes, received ... bytes." from the interface's counters in this namespace.
+void sayTraffic(const Link &link)
+{
+    std::string table;
+    unsigned long long received = 0, sent = 0;
+    if (Sim::readFile("/proc/net/dev", &table)) {
+        const size_t at = table.find(' ' + link.ifname + ':');
+        if (at != std::string::npos) {
+            std::istringstream fields(table.substr(at + link.ifname.size() + 2));
+            unsigned long long value = 0;
+            for (int column = 0; column < 9 && fields >> value; ++column) {
+                if (column == 0)
+                    received = value;
+                if (column == 8)
+                    sent = value;
+            }
+        }
+    }
+    const long tenths = long(time(nullptr) - link.connected) / 6;
+    say("Connect time " + std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10) +
+        " minutes.");
+    say("Sent " + std::to_string(sent) + " bytes, received " + std::to_string(received) +
+        " bytes.");
+}
+
+[[noreturn]] void endLink(Link &link, int code)
+{
+    if (link.tun >= 0 && link.connected)
+        sayTraffic(link);
+    if (link.tun >= 0)
+        say("Connection terminated.");
+    removeLink(link);
+    _exit(code);
+}
+
+[[noreturn]] void endOnSignal(Link &link, int signal)
+{
+    say("Terminating on signal " + std::to_string(signal));
+    endLink(link, ExitUserRequest);
+}
+
+// Waits as pppd would while the peer answers; a signal ends the run there.
+void pause(Link &link, int ms)
+{
+    if (const int signal = Sim::waitForSignal(link.signalFd, ms))
+        endOnSignal(link, signal);
+}
+
+void createInterface(Link &link)
+{
+    // A real interface in the machine's own namespace would take over its network.
+    if (Sim::inMachineNamespace()) {
+        complain("pppd (simulated): refusing to create a PPP interface in the machine's own "
+                 "network namespace");
+        _exit(ExitFatalError);
+    }
+    std::string error;
+    link.tun = Sim::openDevice("ppp%d", IFF_TUN, &link.ifname, &error);
+    if (link.tun < 0) {
+        say("Couldn't create new ppp unit: " + error);
+        _exit(ExitFatalError);
+    }
+}
+
+bool setAddress(int sock, const std::string &ifname, unsigned long request, const char *address)
+{
+    struct ifreq r = {};
+    strncpy(r.ifr_name, ifname.c_str(), IFNAMSIZ - 1);
+    auto *in = reinterpret_cast<sockaddr_in *>(&r.ifr_addr);
+    in->sin_family = AF_INET;
+    inet_pton(AF_INET, address, &in->sin_addr);
+    return ioctl(sock, request, &r) == 0;
+}
+
+bool defaultRoute(int sock, unsigned long request, const std::string &ifname)
+{
+    struct rtentry route = {};
+    reinterpret_cast<sockaddr_in *>(&route.rt_dst)->sin_family = AF_INET;
+    reinterpret_cast<sockaddr_in *>(&route.rt_genmask)->sin_family = AF_INET;
+    reinterpret_cast<sockaddr_in *>(&route.rt_gateway)->sin_family = AF_INET;
+    route.rt_flags = RTF_UP;
+    route.rt_dev = ifname.empty() ? nullptr : const_cast<char *>(ifname.c_str());
+    return ioctl(sock, request, &route) == 0;
+}
+
+// Gives the interface its addresses, brings it up and routes through it as the options say.
+void configureInterface(Link &link)
+{
+    const int sock = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    struct ifreq flags = {};
+    strncpy(flags.ifr_name, link.ifname.c_str(), IFNAMSIZ - 1);
+    bool ok = sock >= 0 && setAddress(sock, link.ifname, SIOCSIFADDR, localAddress) &&
+              setAddress(sock, link.ifname, SIOCSIFDSTADDR, remoteAddress) &&
+              setAddress(sock, link.ifname, SIOCSIFNETMASK, "255.255.255.255") &&
+              ioctl(sock, SIOCGIFFLAGS, &flags) == 0;
+    struct ifreq mtu = flags;
+    mtu.ifr_mtu = link.options.mtu;
+    ok = ok && ioctl(sock, SIOCSIFMTU, &mtu) == 0;
+    flags.ifr_flags |= IFF_UP | IFF_RUNNING;
+    ok = ok && ioctl(sock, SIOCSIFFLAGS, &flags) == 0;
+    if (!ok) {
+        say(std::string("Couldn't set up interface ") + link.ifname + ": " + strerror(errno));
+        close(sock);
+        endLink(link, ExitFatalError);
+    }
+    if (link.options.defaultroute && !defaultRoute(sock, SIOCADDRT, link.ifname)) {
+        if (errno == EEXIST && link.options.replacedefaultroute) {
+            defaultRoute(sock, SIOCDELRT, std::string());
+            defaultRoute(sock, SIOCADDRT, link.ifname);
+        } else {
+            say("not replacing existing default route through another interface");
+        }
+    }
+    close(sock);
+}
+
+void writePidFiles(Link &link)
+{
+    const std::string pid = std::to_string(getpid()) + '\n';
+    link.pidFiles.push_back(Sim::rootPath("/var/run/" + link.ifname + ".pid"));
+    Sim::writeFile(link.pidFiles.back(), pid);
+    if (!link.options.linkname.empty()) {
+        link.pidFiles.push_back(Sim::rootPath("/var/run/ppp-" + link.options.linkname + ".pid"));
+        Sim::writeFile(link.pidFiles.back(), pid + link.ifname + '\n');
+    }
+}
+
+void discover(Link &link)
+{
+    debugLine(link, "Send PPPOE Discovery V1T1 PADI session 0x0 length 12");
+    debugLine(link, "Recv PPPOE Discovery V1T1 PADO session 0x0 length 44");
+    debugLine(link, "Send PPPOE Discovery V1T1 PADR session 0x0 length 36");
+    debugLine(link, "Recv PPPOE Discovery V1T1 PADS session 0x1 length 44");
+    say("PPP session is 1");
+    say(std::string("Connected to ") + peerMac + " via interface " + link.options.device);
+}
+
+// Up to the point where the peer asks us to authenticate.
+void connectLink(Link &link)
+{
+    if (link.options.pppoe())
+        discover(link);
+    debugLine(link, "using channel 1");
+    createInterface(link);
+    say("Using interface " + link.ifname);
+    say("Connect: " + link.ifname + " <--> " + link.options.device);
+    pause(link, 300);
+    debugLine(link, "sent [LCP ConfReq id=0x1 <mru 1492> <magic 0x6b8b4567>]");
+    debugLine(link, "rcvd [LCP ConfReq id=0x1 <mru 1492> <auth chap MD5> <magic 0x327b23c6>]");
+    debugLine(link, "sent [LCP ConfAck id=0x1 <mru 1492> <auth chap MD5> <magic 0x327b23c6>]");
+    debugLine(link, "rcvd [LCP ConfAck id=0x1 <mru 1492> <magic 0x6b8b4567>]");
+    debugLine(link, "rcvd [CHAP Challenge id=0x1 <a1b2c3d4e5f60718293a4b5c6d7e8f90>, name = "
+                    "\"BRAS\"]");
+    debugLine(link, "sent [CHAP Response id=0x1 <0f1e2d3c4b5a69788796a5b4c3d2e1f0>, name = " +
+                        quoted(link.options.user) + "]");
+}
+
+[[noreturn]] void failAuthentication(Link &link)
+{
+    connectLink(link);
+    debugLine(link, "rcvd [CHAP Failure id=0x1 \"permission denied\"]");
+    say("CHAP authentication failed: permission denied");
+    say("CHAP authentication failed");
+    debugLine(link, "sent [LCP TermReq id=0x2 \"Failed to authenticate ourselves to peer\"]");
+    debugLine(link, "rcvd [LCP TermAck id=0x2]");
+    endLink(link, ExitAuthToPeerFailed);
+}
+
+// Brings the link up and keeps it until a signal, or until the line drops after dropAfterMs.
+[[noreturn]] void runLink(Link &link, int dropAfterMs)
+{
+    connectLink(link);
+    const std::string dns = link.options.usepeerdns ? " <ms-dns1 0.0.0.0> <ms-dns2 0.0.0.0>" : "";
+    const std::string peerDns = link.options.usepeerdns ? std::string(" <ms-dns1 ") + primaryDns +
+                                                              "> <ms-dns2 " + secondaryDns + ">"
+                                                        : "";
+    debugLine(link, "rcvd [CHAP Success id=0x1 \"\"]");
+    say("CHAP authentication succeeded");
+    debugLine(link, "sent [IPCP ConfReq id=0x1 <addr 0.0.0.0>" + dns + "]");
+    debugLine(link, std::string("rcvd [IPCP ConfReq id=0x1 <addr ") + remoteAddress + ">]");
+    debugLine(link, std::string("sent [IPCP ConfAck id=0x1 <addr ") + remoteAddress + ">]");
+    debugLine(link,
+              std::string("rcvd [IPCP ConfNak id=0x1 <addr ") + localAddress + ">" + peerDns + "]");
+    debugLine(link,
+              std::string("sent [IPCP ConfReq id=0x2 <addr ") + localAddress + ">" + peerDns + "]");
+    debugLine(link,
+              std::string("rcvd [IPCP ConfAck id=0x2 <addr ") + localAddress + ">" + peerDns + "]");
+    configureInterface(link);
+
+    // As "updetach" does: the link's process is a child, and the foreground ends once the link
+    // is up. The pid files name the process that stays.
+    if (link.options.updetach && !Sim::detach()) {
+        say("Couldn't detach: " + std::string(strerror(errno)));
+        endLink(link, ExitFatalError);
+    }
+    writePidFiles(link);
+    link.connected = time(nullptr);
+    say(std::string("local  IP address ") + localAddress);
+    say(std::string("remote IP address ") + remoteAddress);
+    if (link.options.usepeerdns) {
+        say(std::string("primary   DNS address ") + primaryDns);
+        say(std::string("secondary DNS address ") + secondaryDns);
+        Sim::writeFile(Sim::rootPath("/etc/ppp/resolv.conf"), std::string("nameserver ") +
+                                                                  primaryDns + "\nnameserver " +
+                                                                  secondaryDns + '\n');
+    }
+    if (link.options.updetach) {
+        Sim::ready();
+        Sim::closeStandardStreams();
+    }
+
+    if (const int signal = Sim::waitForSignal(link.signalFd, dropAfterMs))
+        endOnSignal(link, signal);
+    say("Modem hangup");
+    endLink(link, ExitHangup);
+}
+
+[[noreturn]] void hang(Link &link)
+{
+    if (link.options.pppoe()) {
+        debugLine(link, "Send PPPOE Discovery V1T1 PADI session 0x0 length 12");
+    } else {
+        debugLine(link, "using channel 1");
+        createInterface(link);
+        say("Using interface " + link.ifname);
+        say("Connect: " + link.ifname + " <--> " + link.options.device);
+        debugLine(link, "sent [LCP ConfReq id=0x1 <mru 1492> <magic 0x6b8b4567>]");
+    }
+    endOnSignal(link, Sim::waitForSignal(link.signalFd, -1));
+}
+
+[[noreturn]] void missDiscovery(Link &link)
+{
+    debugLine(link, "Send PPPOE Discovery V1T1 PADI session 0x0 length 12");
+    pause(link, 300);
+    say("Timeout waiting for PADO packets");
+    say("Unable to complete PPPoE Discovery");
+    endLink(link, ExitConnectFailed);
+}
+
+[[noreturn]] void lackKernelSupport(Link &link)
+{
+    say("Couldn't open the /dev/ppp device: No such file or directory");
+    complain("pppd: You need to create the /dev/ppp device node by\n"
+             "executing the following command as root:\n"
+             "\tmknod /dev/ppp c 108 0\n");
+    endLink(link, ExitNoKernelSupport);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (Sim::sysroot().empty()) {
+        fprintf(stderr, "pppd (simulated): KORVIX_SYSROOT is not set\n");
+        return ExitOptionError;
+    }
+    Sim::logCall(argc, argv);
+    signal(SIGPIPE, SIG_IGN);
+
+    Link link;
+    link.signalFd = Sim::blockEndingSignals();
+
+    // The global options first, then the command line; "call" and "file" read their file where
+    // they stand.
+    std::string global;
+    int error = 0;
+    if (Sim::readFile(Sim::rootPath("/etc/ppp/options"), &global, &error) || error != ENOENT) {
+        if (!parseFile("/etc/ppp/options", link.options, 0))
+            return ExitOptionError;
+    }
+    if (!parseWords(std::vector<std::string>(argv + 1, argv + argc), std::string(), link.options,
+                    0))
+        return ExitOptionError;
+    if (link.options.dryrun)
+        return ExitOk;
+    if (link.options.device.empty()) {
+        complain("pppd: no device specified and stdin is not a tty");
+        return ExitOptionError;
+    }
+
+    std::string scenario;
+    Sim::readFile(Sim::rootPath("/.fakes/pppd.scenario"), &scenario);
+    std::istringstream words(scenario);
+    std::string name;
+    words >> name;
+    if (name.empty() || name == "success")
+        runLink(link, -1);
+    if (name == "drop-after") {
+        double seconds = -1;
+        if (words >> seconds && seconds >= 0)
+            runLink(link, int(seconds * 1000));
+    }
+    if (name == "auth-fail")
+        failAuthentication(link);
+    if (name == "no-pado")
+        missDiscovery(link);
+    if (name == "hang")
+        hang(link);
+    if (name == "no-kernel")
+        lackKernelSupport(link);
+    while (!scenario.empty() && (scenario.back() == '\n' || scenario.back() == ' '))
+        scenario.pop_back();
+    complain("pppd (simulated): unknown scenario \"" + scenario + "\" in .fakes/pppd.scenario");
+    return ExitFatalError;
+}
