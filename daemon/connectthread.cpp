@@ -69,11 +69,6 @@ void ConnectThread::cancel()
     m_wake.wakeAll();
 }
 
-void ConnectThread::setSamplingInterval(int ms)
-{
-    m_samplingInterval = ms;
-}
-
 bool ConnectThread::isCancelled() const
 {
     return m_cancelled.loadAcquire() != 0;
@@ -154,7 +149,7 @@ bool ConnectThread::waitForSynchronization()
                                "the synchronizing signal.\n");
             emit synchronizing();
         }
-        if (!pause(m_samplingInterval))
+        if (!pause(5000))
             return false;
     }
 }

@@ -26,9 +26,6 @@ public:
     // Ends the synchronisation wait or the preparation as soon as possible; nothing is dialled.
     void cancel();
 
-    // Sampling pauses of the synchronisation wait; tests shorten them.
-    void setSamplingInterval(int ms);
-
     // The environment of the suite's children made from a system environment (pure).
     static QStringList childEnvironment(const QStringList &system, bool i386,
                                         const QString &binDir);
@@ -55,7 +52,6 @@ private:
     QStringList m_environment;
     bool m_i386;
     int m_result = Running;
-    int m_samplingInterval = 5000;
     QAtomicInt m_cancelled;
     mutable QMutex m_lock;
     QWaitCondition m_wake;

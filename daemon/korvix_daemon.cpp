@@ -37,6 +37,9 @@ namespace {
 const QString serviceName = QStringLiteral("com.korvix.Daemon");
 const QString objectPath = QStringLiteral("/com/korvix/Daemon");
 const QString pppPidFile = QStringLiteral("/var/run/ppp-korvix.pid");
+// A dropped link is tried again after 5 s, then 10, 20, ... and at most every 5 minutes.
+constexpr int firstReconnectDelayMs = 5000;
+constexpr int lastReconnectDelayMs = 300000;
 
 QString pidFileOf(const QString &iface)
 {
@@ -127,14 +130,7 @@ Korvix_Daemon::Korvix_Daemon()
     m_killTimer->setInterval(3000);
     connect(m_killTimer, &QTimer::timeout, this, &Korvix_Daemon::killStragglers);
     connect(m_deviceCheckTimer, &QTimer::timeout, this, &Korvix_Daemon::verifyDevice);
-    m_backoffMs = m_firstBackoffMs;
-}
-
-void Korvix_Daemon::setTimings(int samplingMs, int firstReconnectMs)
-{
-    m_connectThread->setSamplingInterval(samplingMs);
-    m_firstBackoffMs = firstReconnectMs;
-    m_backoffMs = firstReconnectMs;
+    m_backoffMs = firstReconnectDelayMs;
 }
 
 Korvix_Daemon::~Korvix_Daemon()
@@ -446,6 +442,8 @@ void Korvix_Daemon::dial()
                 break;
         }
     }
+    m_accountRefused = false;
+    m_discoveryTimedOut = false;
     const QStringList arguments = m_connectThread->pppdArguments();
     writeLog(QStringLiteral("Korvix_Daemon::dial(): pppd ") + arguments.join(QLatin1Char(' ')));
     m_pppd->setEnvironment(m_connectThread->environment());
@@ -497,12 +495,16 @@ void Korvix_Daemon::debugConnecting(const QByteArray &line)
     } else if (m_localIpRegExp.indexIn(text) >= 0) {
         m_connecting = false;
         m_keepUp = true;
-        m_backoffMs = m_firstBackoffMs;
+        m_backoffMs = firstReconnectDelayMs;
         emit connectionEstablished();
         emit IP(getIP(QString()));
         emit defaultRoute(getDefaultRoute());
         getConnectionTime();
     } else if (m_authenticationFailureRegExp.indexIn(text) >= 0) {
+        // pppd reports one refusal in up to three lines: the user hears of it once.
+        if (m_accountRefused)
+            return;
+        m_accountRefused = true;
         // The provider refused the account: trying again would only be refused again.
         m_connecting = false;
         m_keepUp = false;
@@ -510,6 +512,9 @@ void Korvix_Daemon::debugConnecting(const QByteArray &line)
         stopSuiteProcesses();
         emit invalidAccountData();
     } else if (text.contains(QLatin1String("Timeout waiting for PADO packets"))) {
+        if (m_discoveryTimedOut)
+            return;
+        m_discoveryTimedOut = true;
         stopSuiteProcesses();
         m_connecting = false;
         emit connectionTimeout();
@@ -595,7 +600,7 @@ void Korvix_Daemon::scheduleReconnect()
     writeLog(QStringLiteral("Korvix_Daemon::scheduleReconnect(): connecting again in %1 s.")
                  .arg(m_backoffMs / 1000.0));
     m_reconnectTimer->start(m_backoffMs);
-    m_backoffMs = qMin(m_backoffMs * 2, 300000);
+    m_backoffMs = qMin(m_backoffMs * 2, lastReconnectDelayMs);
 }
 
 void Korvix_Daemon::reconnect()

@@ -93,9 +93,6 @@ public slots:
     int getIdlenessTime();
     QStringList getLoginAndPassword();
 
-    // Shorter waits for tests: the line-synchronisation sampling and the first reconnection.
-    void setTimings(int samplingMs, int firstReconnectMs);
-
 private slots:
     void writeLog(const QString &text);
     void connectingStarted();
@@ -159,12 +156,13 @@ private:
     // The attempt from establishConnection until its preparation failed or pppd returned (or 90 s
     // passed): its end re-enables the applet's connect button.
     bool m_attemptActive = false;
+    bool m_accountRefused = false;
+    bool m_discoveryTimedOut = false;
     QTimer *m_attemptTimer;
     // Set once a connection came up: a link that drops is brought back until the user stops it,
     // the modem goes or the provider refuses the account.
     bool m_keepUp = false;
     int m_backoffMs;
-    int m_firstBackoffMs = 5000;
     QTimer *m_reconnectTimer;
     QList<qint64> m_stopping;
     QString m_stoppingInterface;

@@ -4,7 +4,9 @@
 #include "reaper.h"
 
 #include <QDBusConnection>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 
 namespace {
 const QString service = QStringLiteral("com.korvix.Daemon");
@@ -30,9 +32,15 @@ QString DaemonSession::outputPath() const
 
 qint64 DaemonSession::start(const QStringList &arguments, const QStringList &prefix)
 {
+    return start(arguments, prefix, m_root.environment());
+}
+
+qint64 DaemonSession::start(const QStringList &arguments, const QStringList &prefix,
+                            const QProcessEnvironment &environment)
+{
     const QStringList command =
         prefix + QStringList{QStringLiteral(KORVIX_BUILD_BIN "/korvixd")} + arguments;
-    m_pid = m_bus.startForkingService(command, service, m_root.environment(), outputPath());
+    m_pid = m_bus.startForkingService(command, service, environment, outputPath());
     if (!m_pid)
         m_error =
             m_bus.errorString() + QStringLiteral("; output: ") + QString::fromLocal8Bit(output());
@@ -71,6 +79,59 @@ QVariant DaemonSession::value(const QString &method, const QVariantList &argumen
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
         return QVariant();
     return answer.arguments().constFirst();
+}
+
+SignalRecorder::SignalRecorder()
+{
+    static const char *const names[] = {"transmissionSpeed",      "transmissionErrors",
+                                        "transmissionBytes",      "IP",
+                                        "defaultRoute",           "connectionTime",
+                                        "modemPlugged",           "newModemPlugged",
+                                        "modemUnplugged",         "newModemUnplugged",
+                                        "incorrectDNS",           "settingOpenDNS",
+                                        "connectionEstablished",  "connectionTerminated",
+                                        "establishingConnection", "setEnabledConnect",
+                                        "connectionState",        "connectionTimeout",
+                                        "restartModemStarted",    "restartModemFinished",
+                                        "accountDataChanged",     "compilingDriver",
+                                        "compilationFinished",    "synchronizing",
+                                        "synchronizationFailed",  "invalidAccountData"};
+    QDBusConnection bus = QDBusConnection::systemBus();
+    for (const char *name : names)
+        bus.connect(service, path, QStringLiteral("com.korvix.Daemon"), QLatin1String(name), this,
+                    SLOT(record(QDBusMessage)));
+}
+
+void SignalRecorder::record(const QDBusMessage &message)
+{
+    // The once-a-second figures would drown everything else.
+    static const QStringList ticks{
+        QStringLiteral("transmissionSpeed"), QStringLiteral("transmissionErrors"),
+        QStringLiteral("transmissionBytes"), QStringLiteral("connectionTime")};
+    if (ticks.contains(message.member()))
+        return;
+    QStringList args;
+    for (const QVariant &argument : message.arguments())
+        args << argument.toString();
+    m_events << message.member() + QLatin1Char('(') + args.join(QLatin1Char(',')) +
+                    QLatin1Char(')');
+}
+
+int SignalRecorder::count(const QString &text) const
+{
+    int n = 0;
+    for (const QString &event : m_events)
+        n += event.startsWith(text) ? 1 : 0;
+    return n;
+}
+
+bool SignalRecorder::waitFor(const QString &text, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (count(text) == 0 && clock.elapsed() < timeoutMs)
+        QTest::qWait(20);
+    return count(text) > 0;
 }
 
 DaemonSignals::DaemonSignals()

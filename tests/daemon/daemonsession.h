@@ -20,6 +20,9 @@ public:
     // Starts korvixd with these arguments, optionally behind a command prefix (a network
     // namespace); the daemon's pid, or 0 (see error()).
     qint64 start(const QStringList &arguments = {}, const QStringList &prefix = {});
+    // The same with another environment than the system root's.
+    qint64 start(const QStringList &arguments, const QStringList &prefix,
+                 const QProcessEnvironment &environment);
     void stop();
     qint64 pid() const { return m_pid; }
     QString error() const { return m_error; }
@@ -38,6 +41,26 @@ private:
     SysRoot &m_root;
     qint64 m_pid = 0;
     QString m_error;
+};
+
+// Every signal of the daemon's interface from the daemon's own name, in the order they came, as
+// "name(arg,arg)" texts.
+class SignalRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    SignalRecorder();
+    QStringList events() const { return m_events; }
+    // Waits until an event starting with text arrived (true) or timeoutMs passed.
+    bool waitFor(const QString &text, int timeoutMs = 20000);
+    int count(const QString &text) const;
+    void clear() { m_events.clear(); }
+
+private slots:
+    void record(const QDBusMessage &message);
+
+private:
+    QStringList m_events;
 };
 
 // The daemon's signals on the bus, from the daemon's own name only, as Qt signals for QSignalSpy.

@@ -517,7 +517,8 @@ void TestDaemonBus::startsFromTheInitScript()
                                m_root->environment(), m_daemon->outputPath()),
              0);
     QCOMPARE(Reaper::waitForExit(pid, 10000), 255);
-    QVERIFY(m_daemon->output().contains("Starting Korvix daemon: korvixd."));
+    // The daemon's own lines may come between the script's words.
+    QVERIFY(m_daemon->output().contains("Starting Korvix daemon: korvixd"));
 }
 
 QTEST_GUILESS_MAIN(TestDaemonBus)

@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Connecting for real (root only): korvixd in a network namespace of the test's own, the modem's
+// line state in the kernel log, the simulated pppd and bridge helper making real interfaces.
+#include "daemonsession.h"
+#include "fakecommands.h"
+#include "kernellog.h"
+#include "netns.h"
+#include "privatebus.h"
+#include "reaper.h"
+#include "scriptmanager.h"
+#include "sysroot.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+#include <csignal>
+
+class TestDaemonConnect : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void connectsAndTerminates_data();
+    void connectsAndTerminates();
+    void failedAttempts_data();
+    void failedAttempts();
+    void bringsADroppedLinkBack();
+    void terminateWhileSynchronizing();
+    void terminateWhileConnecting();
+    void leavesUnrelatedProcessesAlone();
+    void hotPlug();
+    void newModem();
+    void restartsTheModem();
+
+private:
+    void configure(const QString &protocol, int vendor = 0x1110, int product = 0x9031);
+    void setScenario(const QByteArray &scenario);
+    qint64 startDaemon();
+    qint64 pidFromFile(const QString &systemPath);
+    QStringList pppdCalls();
+
+    QScopedPointer<PrivateBus> m_bus;
+    QScopedPointer<NetNamespace> m_ns;
+    QScopedPointer<SysRoot> m_root;
+    QScopedPointer<FakeCommands> m_fakes;
+    QScopedPointer<DaemonSession> m_daemon;
+    QScopedPointer<SignalRecorder> m_signals;
+};
+
+namespace {
+const QString modemUdi = QStringLiteral("/org/freedesktop/Hal/devices/usb_device_1110_9031");
+}
+
+void TestDaemonConnect::initTestCase()
+{
+    if (!NetNamespace::isAvailable() || !KernelLog::isWritable())
+        QSKIP("needs root, the ip tool, /dev/net/tun and a writable /dev/kmsg");
+    m_bus.reset(new PrivateBus);
+    QVERIFY2(m_bus->isValid(), qPrintable(m_bus->errorString()));
+    QVERIFY2(m_bus->startSimulatedHal(), qPrintable(m_bus->errorString()));
+}
+
+void TestDaemonConnect::init()
+{
+    m_ns.reset(new NetNamespace);
+    QVERIFY(m_ns->isValid());
+    m_root.reset(new SysRoot);
+    m_fakes.reset(new FakeCommands(*m_root));
+    m_daemon.reset(new DaemonSession(*m_bus, *m_root));
+    m_signals.reset(new SignalRecorder);
+    // The line is up: the daemon dials at once.
+    QVERIFY(KernelLog::write({"usb 1-2: [ueagle-atm] modem operational"}));
+}
+
+void TestDaemonConnect::cleanup()
+{
+    m_daemon.reset();
+    // The simulated tools that ended were adopted by this process: reap them.
+    for (qint64 pid : Reaper::children()) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("pppd") &&
+            !Reaper::isAlive(pid))
+            Reaper::waitForExit(pid, 0);
+    }
+    // Whatever the simulated tools left running in the namespace goes with it.
+    for (const char *file : {"/var/run/ppp-korvix.pid", "/var/run/nas0.pid"}) {
+        const qint64 pid = pidFromFile(QLatin1String(file));
+        if (pid > 1 && Reaper::isAlive(pid))
+            Reaper::stop(pid);
+    }
+    m_signals.reset();
+    m_fakes.reset();
+    m_root.reset();
+    m_ns.reset();
+}
+
+void TestDaemonConnect::configure(const QString &protocol, int vendor, int product)
+{
+    m_root->mkdir(QStringLiteral("/etc/ppp/peers"));
+    ScriptManager scripts;
+    const QString login = QStringLiteral("jan@neostrada.pl");
+    QVERIFY(protocol == QLatin1String("PPPoE") ? scripts.writePPPoEScript(login)
+                                               : scripts.writePPPoAScript(0, 35, login));
+    QVERIFY(scripts.writeSecretScripts(login, QStringLiteral("tajne haslo")));
+    QVERIFY(scripts.writeOptionsScript());
+    // Name servers as the tool leaves them: nothing for the daemon to correct.
+    QVERIFY(m_root->write(QStringLiteral("/etc/resolv.conf"), "nameserver 194.204.159.1\n"));
+    QSettings settings(m_root->path(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
+                       QSettings::IniFormat);
+    settings.setValue(QStringLiteral("protocol"), protocol);
+    settings.setValue(QStringLiteral("vpi"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("vci"), QStringLiteral("35"));
+    settings.setValue(QStringLiteral("modem"), QStringLiteral("Sagem F@st 800"));
+    settings.setValue(QStringLiteral("vendor_id"), vendor);
+    settings.setValue(QStringLiteral("product_id"), product);
+    settings.setValue(QStringLiteral("udi"), modemUdi);
+}
+
+void TestDaemonConnect::setScenario(const QByteArray &scenario)
+{
+    QVERIFY(m_root->write(QStringLiteral("/.fakes/pppd.scenario"), scenario + '\n'));
+}
+
+qint64 TestDaemonConnect::startDaemon()
+{
+    QProcessEnvironment env = m_root->environment();
+    // The simulated pppd and bridge helper come before the fake commands.
+    env.insert(QStringLiteral("PATH"),
+               QStringLiteral(KORVIX_SIM_BIN ":") + env.value(QStringLiteral("PATH")));
+    const qint64 pid = m_daemon->start({}, m_ns->execPrefix(), env);
+    if (!pid)
+        qWarning("%s", qPrintable(m_daemon->error()));
+    return pid;
+}
+
+qint64 TestDaemonConnect::pidFromFile(const QString &systemPath)
+{
+    if (!m_root)
+        return 0;
+    return m_root->read(systemPath).split('\n').first().trimmed().toLongLong();
+}
+
+QStringList TestDaemonConnect::pppdCalls()
+{
+    QStringList calls;
+    for (const QStringList &call : m_fakes->callsOf(QStringLiteral("pppd")))
+        calls << call.join(QLatin1Char(' '));
+    return calls;
+}
+
+void TestDaemonConnect::connectsAndTerminates_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::newRow("PPPoA") << "PPPoA";
+    QTest::newRow("PPPoE") << "PPPoE";
+}
+
+void TestDaemonConnect::connectsAndTerminates()
+{
+    QFETCH(QString, protocol);
+    configure(protocol);
+    QVERIFY(startDaemon());
+    QCOMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(2));
+
+    DaemonSession::call(QStringLiteral("establishConnection"));
+    QVERIFY2(m_signals->waitFor(QStringLiteral("connectionState(")),
+             qPrintable(m_signals->events().join(QLatin1Char(' '))));
+    QCOMPARE(m_signals->events(),
+             (QStringList{"setEnabledConnect(false)", "establishingConnection()",
+                          "connectionEstablished()", "IP(10.64.64.1)", "defaultRoute(ppp0)",
+                          "setEnabledConnect(true)", "connectionState(0)"}));
+    QCOMPARE(pppdCalls(), QStringList{"pppd debug linkname korvix call korvix"});
+    QCOMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(0));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIP")).toString(),
+             QStringLiteral("10.64.64.1"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getDefaultRoute")).toString(),
+             QStringLiteral("ppp0"));
+    if (protocol == QLatin1String("PPPoE")) {
+        QVERIFY(m_fakes->callLines().contains(QStringLiteral("modprobe br2684")));
+        QVERIFY(
+            m_fakes->callLines().contains(QStringLiteral("br2684ctl_amd64 -b -c 0 -e 0 -a 0.35")));
+        QVERIFY(Reaper::isAlive(pidFromFile(QStringLiteral("/var/run/nas0.pid"))));
+    }
+
+    // Connected: a second request starts no second pppd.
+    DaemonSession::call(QStringLiteral("establishConnection"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("reply")), QVariant(true));
+    QCOMPARE(pppdCalls().size(), 1);
+
+    const qint64 pppd = pidFromFile(QStringLiteral("/var/run/ppp-korvix.pid"));
+    const qint64 bridge = pidFromFile(QStringLiteral("/var/run/nas0.pid"));
+    QVERIFY(Reaper::isAlive(pppd));
+    m_signals->clear();
+    DaemonSession::call(QStringLiteral("terminateConnection"));
+    QVERIFY(m_signals->waitFor(QStringLiteral("connectionTerminated()")));
+    QTRY_VERIFY(!Reaper::isAlive(pppd));
+    if (protocol == QLatin1String("PPPoE"))
+        QTRY_VERIFY(!Reaper::isAlive(bridge));
+    QTRY_COMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(2));
+    QVERIFY(!m_root->exists(QStringLiteral("/var/run/ppp-korvix.pid")));
+    // The password never reaches the log, not even through pppd's lines.
+    QVERIFY(!m_daemon->daemonLog().contains("tajne"));
+    QVERIFY(m_daemon->daemonLog().contains("local  IP address 10.64.64.1"));
+}
+
+void TestDaemonConnect::failedAttempts_data()
+{
+    QTest::addColumn<QByteArray>("scenario");
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("account refused") << QByteArray("auth-fail") << "invalidAccountData()";
+    QTest::newRow("no PPPoE offer") << QByteArray("no-pado") << "connectionTimeout()";
+    QTest::newRow("no kernel support") << QByteArray("no-kernel") << QString();
+}
+
+void TestDaemonConnect::failedAttempts()
+{
+    QFETCH(QByteArray, scenario);
+    QFETCH(QString, signal);
+    configure(QStringLiteral("PPPoE"));
+    setScenario(scenario);
+    QVERIFY(startDaemon());
+    DaemonSession::call(QStringLiteral("establishConnection"));
+    QVERIFY2(m_signals->waitFor(QStringLiteral("connectionState(")),
+             qPrintable(m_signals->events().join(QLatin1Char(' '))));
+    QStringList expected{"setEnabledConnect(false)", "establishingConnection()"};
+    if (!signal.isEmpty())
+        expected << signal;
+    expected << "setEnabledConnect(true)"
+             << "connectionState(2)";
+    QVERIFY2(m_signals->events() == expected,
+             qPrintable(m_signals->events().join(QLatin1Char(' '))));
+    QCOMPARE(m_signals->count(QStringLiteral("connectionEstablished")), 0);
+    // A failed first attempt is the user's to repeat.
+    QTest::qWait(6000);
+    QCOMPARE(pppdCalls().size(), 1);
+}
+
+void TestDaemonConnect::bringsADroppedLinkBack()
+{
+    configure(QStringLiteral("PPPoA"));
+    setScenario("drop-after 2");
+    QVERIFY(startDaemon());
+    DaemonSession::call(QStringLiteral("establishConnection"));
+    QVERIFY(m_signals->waitFor(QStringLiteral("connectionEstablished()")));
+    // The next pppd keeps its link.
+    setScenario("success");
+    QVERIFY2(m_signals->waitFor(QStringLiteral("connectionTerminated()"), 10000),
+             qPrintable(m_signals->events().join(QLatin1Char(' '))));
+    const int at = m_signals->events().indexOf(QStringLiteral("connectionTerminated()"));
+    QCOMPARE(m_signals->events().value(at + 1), QStringLiteral("connectionState(2)"));
+    m_signals->clear();
+    // Back after 5 s, without anyone asking.
+    QVERIFY2(m_signals->waitFor(QStringLiteral("connectionEstablished()"), 15000),
+             qPrintable(m_daemon->daemonLog()));
+    QCOMPARE(pppdCalls().size(), 2);
+    QVERIFY(m_daemon->daemonLog().contains("connecting again in 5 s"));
+    QTRY_COMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(0));
+
+    // Told to stop, it stays down.
+    DaemonSession::call(QStringLiteral("terminateConnection"));
+    QTRY_COMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(2));
+    QTest::qWait(6000);
+    QCOMPARE(pppdCalls().size(), 2);
+}
+
+void TestDaemonConnect::terminateWhileSynchronizing()
+{
+    configure(QStringLiteral("PPPoA"));
+    QVERIFY(KernelLog::write({"usb 1-2: [ueagle-atm] (re)booting started"}));
+    QVERIFY(startDaemon());
+    DaemonSession::call(QStringLiteral("establishConnection"));
+    QVERIFY(m_signals->waitFor(QStringLiteral("synchronizing()")));
+    DaemonSession::call(QStringLiteral("terminateConnection"));
+    QVERIFY(m_signals->waitFor(QStringLiteral("connectionState(2)")));
+    // The line comes up later: nothing is dialled any more.
+    QVERIFY(KernelLog::write({"usb 1-2: [ueagle-atm] modem operational"}));
+    QTest::qWait(6000);
+    QVERIFY(pppdCalls().isEmpty());
+    QCOMPARE(m_signals->count(QStringLiteral("setEnabledConnect(true)")), 1);
+}
+
+void TestDaemonConnect::terminateWhileConnecting()
+{
+    configure(QStringLiteral("PPPoA"));
+    setScenario("hang");
+    QVERIFY(startDaemon());
+    DaemonSession::call(QStringLiteral("establishConnection"));
+    QTRY_COMPARE(pppdCalls().size(), 1);
+    QTRY_VERIFY(m_root->exists(QStringLiteral("/var/run/ppp-korvix.pid")) ||
+                m_daemon->daemonLog().contains("Using interface"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(1));
+    DaemonSession::call(QStringLiteral("terminateConnection"));
+    QVERIFY(m_signals->waitFor(QStringLiteral("connectionState(2)")));
+    QVERIFY(m_daemon->daemonLog().contains("pppd returned 5"));
+    QCOMPARE(m_signals->count(QStringLiteral("connectionEstablished")), 0);
+}
+
+void TestDaemonConnect::leavesUnrelatedProcessesAlone()
+{
+    configure(QStringLiteral("PPPoA"));
+    QProcess unrelated;
+    unrelated.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(unrelated.waitForStarted());
+    // A stale pid file names a process that has nothing to do with the link.
+    m_root->write(QStringLiteral("/var/run/ppp-korvix.pid"),
+                  QByteArray::number(unrelated.processId()) + "\nppp0\n");
+    m_root->write(QStringLiteral("/var/run/nas0.pid"),
+                  QByteArray::number(unrelated.processId()) + "\n");
+    QVERIFY(startDaemon());
+    DaemonSession::call(QStringLiteral("terminateConnection"));
+    QVERIFY(m_signals->waitFor(QStringLiteral("connectionTerminated()")));
+    QTest::qWait(3500);
+    QCOMPARE(unrelated.state(), QProcess::Running);
+    QVERIFY(m_daemon->daemonLog().contains("is not the suite's pppd or bridge helper"));
+    QVERIFY(m_fakes->callsOf(QStringLiteral("killall")).isEmpty());
+    unrelated.kill();
+    unrelated.waitForFinished();
+}
+
+void TestDaemonConnect::hotPlug()
+{
+    configure(QStringLiteral("PPPoA"));
+    {
+        QSettings settings(m_root->path(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("connect_at_modem_plug"), true);
+    }
+    QVERIFY(startDaemon());
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIsModemPlugged")), QVariant(false));
+
+    // A forged removal from anyone but HAL changes nothing.
+    QDBusMessage forged = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Hal/Manager"),
+                                                     QStringLiteral("org.freedesktop.Hal.Manager"),
+                                                     QStringLiteral("DeviceRemoved"));
+    forged << modemUdi;
+
+    QCOMPARE(m_bus->plugUsbDevice(modemUdi, 0x1110, 0x9031), modemUdi);
+    QVERIFY(m_signals->waitFor(QStringLiteral("modemPlugged(Sagem F@st 800)"), 10000));
+    QVERIFY2(m_signals->waitFor(QStringLiteral("connectionEstablished()")),
+             qPrintable(m_signals->events().join(QLatin1Char(' '))));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIsModemPlugged")), QVariant(true));
+
+    QVERIFY(QDBusConnection::systemBus().send(forged));
+    QCOMPARE(DaemonSession::value(QStringLiteral("reply")), QVariant(true));
+    QCOMPARE(m_signals->count(QStringLiteral("modemUnplugged")), 0);
+
+    QVERIFY(m_bus->unplug(modemUdi));
+    QVERIFY(m_signals->waitFor(QStringLiteral("modemUnplugged()")));
+    QVERIFY(m_signals->waitFor(QStringLiteral("connectionTerminated()")));
+    QTRY_COMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(2));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIsModemPlugged")), QVariant(false));
+}
+
+void TestDaemonConnect::newModem()
+{
+    configure(QStringLiteral("PPPoA"));
+    QVERIFY(startDaemon());
+    // Nothing on offer: the configured modem stays.
+    DaemonSession::call(QStringLiteral("useNewModem"));
+    QVERIFY(m_daemon->daemonLog().contains("no new modem is plugged in"));
+
+    const QString speedtouch = QStringLiteral("/org/freedesktop/Hal/devices/usb_device_6b9_4061");
+    QCOMPARE(m_bus->plugUsbDevice(speedtouch, 0x06b9, 0x4061), speedtouch);
+    QVERIFY(m_signals->waitFor(QStringLiteral("newModemPlugged(Thomson Speedtouch 330)"), 10000));
+    DaemonSession::call(QStringLiteral("useNewModem"));
+    QVERIFY(m_signals->waitFor(QStringLiteral("modemPlugged(Thomson Speedtouch 330)")));
+    QSettings settings(m_root->path(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
+                       QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("vendor_id")).toInt(), 1721);
+    QCOMPARE(settings.value(QStringLiteral("product_id")).toInt(), 16481);
+    QCOMPARE(settings.value(QStringLiteral("udi")).toString(), speedtouch);
+    QCOMPARE(settings.value(QStringLiteral("modem")).toString(),
+             QStringLiteral("Thomson Speedtouch 330"));
+    QVERIFY(m_bus->unplug(speedtouch));
+}
+
+void TestDaemonConnect::restartsTheModem()
+{
+    configure(QStringLiteral("PPPoA"), 0x0483, 0x0138);
+    QVERIFY(startDaemon());
+    DaemonSession::call(QStringLiteral("restartModem"));
+    QVERIFY(m_signals->waitFor(QStringLiteral("restartModemFinished()")));
+    QCOMPARE(m_signals->events().mid(0, 2),
+             (QStringList{"restartModemStarted()", "restartModemFinished()"}));
+    const QStringList lines = m_fakes->callLines();
+    const int rmmod = lines.indexOf(QStringLiteral("rmmod unicorn_usb_eth"));
+    QVERIFY(rmmod >= 0);
+    QCOMPARE(lines.indexOf(QStringLiteral("modprobe unicorn_usb_eth"), rmmod) > rmmod, true);
+}
+
+QTEST_GUILESS_MAIN(TestDaemonConnect)
+#include "tst_daemonconnect.moc"
