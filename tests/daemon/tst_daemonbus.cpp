@@ -43,6 +43,10 @@ private slots:
     void logsStartAnew();
     void rebuildsABrokenDriverFirst();
     void startsFromTheInitScript();
+    void changesTheAccount();
+    void refusesUnwritableAccounts_data();
+    void refusesUnwritableAccounts();
+    void rebuildsTheDriverFromTheShippedSource();
 
 private:
     QScopedPointer<PrivateBus> m_bus;
@@ -519,6 +523,115 @@ void TestDaemonBus::startsFromTheInitScript()
     QCOMPARE(Reaper::waitForExit(pid, 10000), 255);
     // The daemon's own lines may come between the script's words.
     QVERIFY(m_daemon->output().contains("Starting Korvix daemon: korvixd"));
+}
+
+namespace {
+// The PPP files of a configured PPPoE connection, as the tool writes them, with a hand-made
+// extra line in each secrets file.
+void writeAccountFiles(SysRoot &root)
+{
+    root.mkdir(QStringLiteral("/etc/ppp/peers"));
+    ScriptManager scripts;
+    QVERIFY(scripts.writePPPoEScript(QStringLiteral("jan")));
+    QVERIFY(scripts.writeSecretScripts(QStringLiteral("jan"), QStringLiteral("old")));
+    for (const char *file : {"/etc/ppp/pap-secrets", "/etc/ppp/chap-secrets"})
+        QVERIFY(root.write(QLatin1String(file),
+                           root.read(QLatin1String(file)) + "other * secret 10.0.0.1\n", 0600));
+}
+} // namespace
+
+void TestDaemonBus::changesTheAccount()
+{
+    if (geteuid() != 0)
+        QSKIP("only root and the group netdev may change the account");
+    writeAccountFiles(*m_root);
+    const QByteArray peerBefore = m_root->read(QStringLiteral("/etc/ppp/peers/korvix"));
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    DaemonSignals daemonSignals;
+    QSignalSpy changed(&daemonSignals, &DaemonSignals::accountDataChanged);
+    const QString login = QStringLiteral("jan \"nowak\"@neostrada.pl");
+    const QString password = QStringLiteral("new pass\\word");
+    DaemonSession::call(QStringLiteral("setAccountData"), {login, password});
+    QTRY_COMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().first(), QVariant(true));
+
+    const QByteArray line = ScriptManager::secretsLine(login, password);
+    for (const char *file : {"/etc/ppp/pap-secrets", "/etc/ppp/chap-secrets"}) {
+        QCOMPARE(m_root->read(QLatin1String(file)), line + "other * secret 10.0.0.1\n");
+        QCOMPARE(m_root->mode(QLatin1String(file)), 0600);
+    }
+    QByteArray peerAfter = peerBefore;
+    peerAfter.replace("user \"jan\"", "user " + ScriptManager::quoteWord(login));
+    QCOMPARE(m_root->read(QStringLiteral("/etc/ppp/peers/korvix")), peerAfter);
+    QCOMPARE(DaemonSession::value(QStringLiteral("getLoginAndPassword")).toStringList(),
+             (QStringList{login, password}));
+    QVERIFY(!m_daemon->daemonLog().contains("new pass"));
+}
+
+void TestDaemonBus::refusesUnwritableAccounts_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("line break in the login") << "x\"\nplugin /tmp/evil.so\nuser \"y"
+                                             << "pw";
+    QTest::newRow("line break in the password") << "jan"
+                                                << "pw\nnoauth";
+    QTest::newRow("password naming a file") << "jan"
+                                            << "@/etc/shadow";
+    QTest::newRow("empty login") << ""
+                                 << "pw";
+    QTest::newRow("empty password") << "jan"
+                                    << "";
+    QTest::newRow("beyond Latin-1")
+        << QString::fromUtf8("\xd0\xb8\xd0\xb2\xd0\xb0\xd0\xbd") << "pw";
+}
+
+void TestDaemonBus::refusesUnwritableAccounts()
+{
+    if (geteuid() != 0)
+        QSKIP("only root and the group netdev may change the account");
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    writeAccountFiles(*m_root);
+    const QByteArray pap = m_root->read(QStringLiteral("/etc/ppp/pap-secrets"));
+    const QByteArray peer = m_root->read(QStringLiteral("/etc/ppp/peers/korvix"));
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    DaemonSignals daemonSignals;
+    QSignalSpy changed(&daemonSignals, &DaemonSignals::accountDataChanged);
+    DaemonSession::call(QStringLiteral("setAccountData"), {login, password});
+    QTRY_COMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().first(), QVariant(false));
+    QCOMPARE(m_root->read(QStringLiteral("/etc/ppp/pap-secrets")), pap);
+    QCOMPARE(m_root->read(QStringLiteral("/etc/ppp/peers/korvix")), peer);
+}
+
+void TestDaemonBus::rebuildsTheDriverFromTheShippedSource()
+{
+    if (geteuid() != 0)
+        QSKIP("the build directories must belong to root");
+    const QString release = QStringLiteral("2.6.22-14-generic");
+    m_root->setKernel(release, QStringLiteral("i686"));
+    m_root->mkdir(QStringLiteral("/tmp"));
+    m_root->mkdir(QStringLiteral("/opt/korvix/drivers"));
+    QVERIFY(QFile::copy(QStringLiteral(KORVIX_TEST_DRIVERS "/ueagle-atm-1.4.tar"),
+                        m_root->path(QStringLiteral("/opt/korvix/drivers/ueagle-atm-1.4.tar"))));
+    {
+        QSettings file(m_root->path(QStringLiteral("/opt/korvix/.daemon_ng.ini")),
+                       QSettings::IniFormat);
+        file.setValue(QStringLiteral("vendor_id"), 0x1110);
+        file.setValue(QStringLiteral("product_id"), 0x9042);
+    }
+    m_fakes->setAnswer(QStringLiteral("modprobe"), "FATAL: Module ueagle-atm not found.\n", 1);
+    DaemonSignals daemonSignals;
+    QSignalSpy compiling(&daemonSignals, &DaemonSignals::compilingDriver);
+    QSignalSpy finished(&daemonSignals, &DaemonSignals::compilationFinished);
+    QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(compiling.size(), 1);
+    QCOMPARE(finished.first().first(), QVariant(true));
+    QVERIFY(m_root->exists(QStringLiteral("/lib/modules/") + release +
+                           QStringLiteral("/kernel/drivers/usb/atm/ueagle-atm.ko")));
+    QVERIFY(m_root->exists(QStringLiteral("/opt/korvix/logs/ueagle-atm-1.4_compiler.log")));
 }
 
 QTEST_GUILESS_MAIN(TestDaemonBus)
