@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -79,6 +80,37 @@ QVariant DaemonSession::value(const QString &method, const QVariantList &argumen
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
         return QVariant();
     return answer.arguments().constFirst();
+}
+
+QStringList DaemonSession::dbusSend(const QString &method, const QStringList &arguments,
+                                    const QString &interface)
+{
+    return QStringList{QStringLiteral("dbus-send"),
+                       QStringLiteral("--system"),
+                       QStringLiteral("--print-reply"),
+                       QStringLiteral("--dest=") + service,
+                       path,
+                       interface + QLatin1Char('.') + method} +
+           arguments;
+}
+
+QStringList DaemonSession::asNobody(const QStringList &command)
+{
+    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                       QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                       QStringLiteral("--")} +
+           command;
+}
+
+int DaemonSession::run(const QStringList &command, QByteArray *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(20000))
+        return -1;
+    *output = process.readAll();
+    return process.exitCode();
 }
 
 SignalRecorder::SignalRecorder()

@@ -36,6 +36,15 @@ public:
     // The first value of a successful answer, an invalid QVariant otherwise.
     static QVariant value(const QString &method, const QVariantList &arguments = {});
 
+    // Calling from outside the test process, as another user would.
+    // A dbus-send command line calling method of the daemon's object.
+    static QStringList dbusSend(const QString &method, const QStringList &arguments = {},
+                                const QString &interface = QStringLiteral("com.korvix.Daemon"));
+    // The command run as the user nobody, without any group of root's.
+    static QStringList asNobody(const QStringList &command);
+    // Runs a command with the test's bus; its exit code (-1 when it did not end) and output.
+    static int run(const QStringList &command, QByteArray *output);
+
 private:
     PrivateBus &m_bus;
     SysRoot &m_root;

@@ -37,35 +37,6 @@ private:
 namespace {
 const char *const listenSwitch = "--wait-for-account-signal";
 
-QStringList nobodyCommand(const QStringList &command)
-{
-    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
-                       QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                       QStringLiteral("--")} +
-           command;
-}
-
-QStringList dbusSend(const QString &interface, const QString &method,
-                     const QStringList &arguments = {})
-{
-    return QStringList{
-               QStringLiteral("dbus-send"),          QStringLiteral("--system"),
-               QStringLiteral("--print-reply"),      QStringLiteral("--dest=com.korvix.Daemon"),
-               QStringLiteral("/com/korvix/Daemon"), interface + QLatin1Char('.') + method} +
-           arguments;
-}
-
-int run(const QStringList &command, QByteArray *output)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(20000))
-        return -1;
-    *output = process.readAll();
-    return process.exitCode();
-}
-
 // Run as nobody in a child: waits for the daemon's accountDataChanged and prints it.
 int waitForAccountSignal()
 {
@@ -145,7 +116,8 @@ void TestDaemonAccess::asNobody()
     QFETCH(QStringList, arguments);
     QFETCH(bool, allowed);
     QByteArray output;
-    const int status = run(nobodyCommand(dbusSend(interface, method, arguments)), &output);
+    const int status = DaemonSession::run(
+        DaemonSession::asNobody(DaemonSession::dbusSend(method, arguments, interface)), &output);
     QVERIFY2((status == 0) == allowed, output.constData());
     if (!allowed)
         QVERIFY2(output.contains("org.freedesktop.DBus.Error.AccessDenied"), output.constData());
@@ -169,7 +141,7 @@ void TestDaemonAccess::asRoot()
     QFETCH(QString, method);
     QFETCH(QStringList, arguments);
     QByteArray output;
-    QCOMPARE(run(dbusSend(QStringLiteral("com.korvix.Daemon"), method, arguments), &output), 0);
+    QCOMPARE(DaemonSession::run(DaemonSession::dbusSend(method, arguments), &output), 0);
     if (method == QLatin1String("getLoginAndPassword"))
         QVERIFY2(output.contains("\"sekret\""), output.constData());
 }
@@ -178,8 +150,8 @@ void TestDaemonAccess::signalsReachEveryone()
 {
     QProcess listener;
     listener.setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList command =
-        nobodyCommand({QCoreApplication::applicationFilePath(), QLatin1String(listenSwitch)});
+    const QStringList command = DaemonSession::asNobody(
+        {QCoreApplication::applicationFilePath(), QLatin1String(listenSwitch)});
     listener.start(command.first(), command.mid(1));
     QVERIFY(listener.waitForStarted());
     QByteArray heard;

@@ -55,34 +55,6 @@ private:
     QScopedPointer<DaemonSession> m_daemon;
 };
 
-namespace {
-// Runs a command as the user nobody (setpriv), with the test's bus; its exit code and output.
-int runAsNobody(const QStringList &command, QByteArray *output)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("setpriv"),
-                  QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                              QStringLiteral("--clear-groups"), QStringLiteral("--")} +
-                      command);
-    if (!process.waitForFinished(20000))
-        return -1;
-    *output = process.readAll();
-    return process.exitCode();
-}
-
-QStringList dbusSend(const QString &method, const QStringList &arguments = {})
-{
-    return QStringList{QStringLiteral("dbus-send"),
-                       QStringLiteral("--system"),
-                       QStringLiteral("--print-reply"),
-                       QStringLiteral("--dest=com.korvix.Daemon"),
-                       QStringLiteral("/com/korvix/Daemon"),
-                       QStringLiteral("com.korvix.Daemon.") + method} +
-           arguments;
-}
-} // namespace
-
 void TestDaemonBus::initTestCase()
 {
     m_bus.reset(new PrivateBus);
@@ -305,14 +277,16 @@ void TestDaemonBus::refusesOtherUsersChanges_data()
 {
     QTest::addColumn<QStringList>("call");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("reply") << dbusSend(QStringLiteral("reply")) << true;
-    QTest::newRow("getVPI") << dbusSend(QStringLiteral("getVPI")) << true;
-    QTest::newRow("setConnectAtBoot")
-        << dbusSend(QStringLiteral("setConnectAtBoot"), {QStringLiteral("boolean:true")}) << false;
+    QTest::newRow("reply") << DaemonSession::dbusSend(QStringLiteral("reply")) << true;
+    QTest::newRow("getVPI") << DaemonSession::dbusSend(QStringLiteral("getVPI")) << true;
+    QTest::newRow("setConnectAtBoot") << DaemonSession::dbusSend(QStringLiteral("setConnectAtBoot"),
+                                                                 {QStringLiteral("boolean:true")})
+                                      << false;
     QTest::newRow("setIdlenessTime")
-        << dbusSend(QStringLiteral("setIdlenessTime"), {QStringLiteral("int32:99")}) << false;
+        << DaemonSession::dbusSend(QStringLiteral("setIdlenessTime"), {QStringLiteral("int32:99")})
+        << false;
     QTest::newRow("getLoginAndPassword")
-        << dbusSend(QStringLiteral("getLoginAndPassword")) << false;
+        << DaemonSession::dbusSend(QStringLiteral("getLoginAndPassword")) << false;
 }
 
 // The open test bus lets everyone call: the daemon's own check must hold by itself.
@@ -327,7 +301,7 @@ void TestDaemonBus::refusesOtherUsersChanges()
                   0600);
     QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
     QByteArray output;
-    QCOMPARE(runAsNobody(call, &output), 0);
+    QCOMPARE(DaemonSession::run(DaemonSession::asNobody(call), &output), 0);
     QVERIFY2(!output.contains("sekret"), output.constData());
     QCOMPARE(m_daemon->daemonLog().contains("refused for uid 65534"), !allowed);
     QCOMPARE(DaemonSession::value(QStringLiteral("getConnectAtBoot")), QVariant(false));

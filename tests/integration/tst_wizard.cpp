@@ -557,7 +557,8 @@ void TestWizard::closeIsRefusedWhileInstalling()
                        "touch \"$KORVIX_SYSROOT/.fakes/dpkg.started\"; sleep 2\ncat <<'EOF'\n" +
                            ConfigFixture::dpkgListing + "EOF\n");
     fillSettings();
-    startAndPlug(0x06b9, 0x4061);
+    // A modem whose driver is built: its development packages are looked up.
+    startAndPlug(0x1110, 0x9041);
     QTRY_VERIFY_WITH_TIMEOUT(m_root->exists(QStringLiteral("/.fakes/dpkg.started")), 10000);
     QVERIFY(!m_gui->worker()->canQuit());
     QSignalSpy quit(m_gui.data(), &Korvix_GUI::quit);
