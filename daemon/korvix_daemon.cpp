@@ -186,7 +186,7 @@ int Korvix_Daemon::start()
 
     if (m_modemPlugged && getConnectAtBoot() && getConnectionState() == 2) {
         writeLog(QStringLiteral("Korvix_Daemon(): modem is plugged in, connect at boot."));
-        establishConnection();
+        connectNow();
     }
 
     getModemState();
@@ -376,8 +376,13 @@ bool Korvix_Daemon::getIsCompiling()
 
 void Korvix_Daemon::establishConnection()
 {
-    if (!callerMayChange("establishConnection"))
-        return;
+    if (callerMayChange("establishConnection"))
+        connectNow();
+}
+
+// The daemon's own way in (boot, plug, adopted modem): no bus caller to check.
+void Korvix_Daemon::connectNow()
+{
     // One pppd at a time: a second call while connecting or connected changes nothing.
     if (m_connectThread->isRunning() || m_attemptActive) {
         writeLog(QStringLiteral("Can not establish connection, thread is still running!"));
@@ -523,8 +528,12 @@ void Korvix_Daemon::debugConnecting(const QByteArray &line)
 
 void Korvix_Daemon::terminateConnection()
 {
-    if (!callerMayChange("terminateConnection"))
-        return;
+    if (callerMayChange("terminateConnection"))
+        disconnectNow();
+}
+
+void Korvix_Daemon::disconnectNow()
+{
     DaemonLog::trace(QStringLiteral("Korvix_Daemon::terminateConnection()"));
     m_keepUp = false;
     m_reconnectTimer->stop();
@@ -625,7 +634,7 @@ void Korvix_Daemon::restartModem()
         return;
     }
     if (getConnectionState() != 2)
-        terminateConnection();
+        disconnectNow();
     m_restartThread->start();
 }
 
@@ -672,7 +681,7 @@ void Korvix_Daemon::verifyDevice()
         if (getConnectionState() == 2 && connectOnPlug) {
             DaemonLog::trace(
                 QStringLiteral("Korvix_Daemon::verifyDevice: emit establishConnection()"));
-            establishConnection();
+            connectNow();
         }
         return;
     }
@@ -698,7 +707,7 @@ void Korvix_Daemon::deviceRemoved(const QString &udi)
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: modem removed"));
         m_modemPlugged = false;
         emit modemUnplugged();
-        terminateConnection();
+        disconnectNow();
     } else if (udi == m_newModemUdi) {
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: new modem removed"));
         emit newModemUnplugged();
@@ -730,7 +739,7 @@ void Korvix_Daemon::useNewModem()
     m_newVendorId = -1;
     m_newProductId = -1;
     if (m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool())
-        establishConnection();
+        connectNow();
 }
 
 // ---- account ----

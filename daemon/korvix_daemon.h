@@ -118,6 +118,8 @@ private:
     QString settingString(const QString &key);
     void writeMissingBusPolicy();
     void testDriverAtStart();
+    void connectNow();
+    void disconnectNow();
     void startAttempt();
     void dial();
     void finishAttempt(bool notSynchronized);
