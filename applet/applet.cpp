@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QLocale>
 #include <QMenu>
@@ -150,7 +151,24 @@ void Applet::balloon(const QString &title, const QString &text, MessageIcon icon
     if (title.isEmpty() || text.isEmpty())
         return;
     emit messageShown(title, text, icon);
-    QSystemTrayIcon::showMessage(title, text, icon, 10000);
+    if (m_trayAvailable) {
+        // Qt hands it to the desktop's notification service where there is one.
+        QSystemTrayIcon::showMessage(title, text, icon, 10000);
+        return;
+    }
+    // Without a tray Qt has nowhere to show it: ask the notification service directly.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    QDBusMessage notify = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    notify << QCoreApplication::applicationName() << 0u
+           << (icon == Warning    ? QStringLiteral("dialog-warning")
+               : icon == Critical ? QStringLiteral("dialog-error")
+                                  : QStringLiteral("dialog-information"))
+           << title << text << QStringList() << QVariantMap() << 10000;
+    QDBusConnection::sessionBus().asyncCall(notify);
 }
 
 void Applet::showMessage(int type)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// korvix-fake-trayhost: a desktop's tray and notification service in miniature, on the session
-// bus the environment names. It owns org.kde.StatusNotifierWatcher (and says a host is present,
-// so Qt puts its tray icons there) and org.freedesktop.Notifications, and prints one line per
-// event on standard output:
+// korvix-fake-trayhost [--no-tray]: a desktop's tray and notification service in miniature, on
+// the session bus the environment names. It owns org.kde.StatusNotifierWatcher (and says a host is
+// present, so Qt puts its tray icons there) and org.freedesktop.Notifications, and prints one line
+// per event on standard output:
 //   item <service>                    a tray icon registered
 //   notify <summary>\t<body tabs as \t, line feeds as \n>
 // Test and demo only; never installed.
@@ -92,6 +92,8 @@ private:
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // A desktop with notifications but no tray, as a plain GNOME session.
+    const bool noTray = app.arguments().contains(QStringLiteral("--no-tray"));
     QDBusConnection bus = QDBusConnection::sessionBus();
     Watcher watcher;
     Notifications notifications;
@@ -101,7 +103,7 @@ int main(int argc, char *argv[])
         !bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
                             everything) ||
         !bus.registerService(QStringLiteral("org.freedesktop.Notifications")) ||
-        !bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
+        (!noTray && !bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")))) {
         fprintf(stderr, "korvix-fake-trayhost: %s\n", qPrintable(bus.lastError().message()));
         return 1;
     }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 #include <phonon/MediaSource>
@@ -638,6 +639,42 @@ private slots:
             QVERIFY(wav.open(QIODevice::ReadOnly));
             QVERIFY(wav.read(4) == "RIFF");
         }
+    }
+
+    void translations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("quit");
+        QTest::newRow("el") << "el"
+                            << "Έ&ξοδος";
+        QTest::newRow("es") << "es"
+                            << "&Salir";
+        QTest::newRow("fr") << "fr"
+                            << "&Quitter";
+        QTest::newRow("pl") << "pl"
+                            << "&Zakończ";
+        QTest::newRow("ro") << "ro"
+                            << "I&eșire";
+        QTest::newRow("ru") << "ru"
+                            << "&Выход";
+    }
+    void translations()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, quit);
+        QTranslator translator;
+        // The loader falls back from language and country to the language alone.
+        QVERIFY(translator.load(QStringLiteral("Korvix_Applet_") + language + QStringLiteral("_XX"),
+                                QStringLiteral(":translations/")));
+        QCOMPARE(translator.translate("Applet", "&Quit"), quit);
+        // Every text with place holders keeps them, and the balloon keeps its two columns.
+        const QString established =
+            translator.translate("Applet", "Interface:\t%1\nIP Address:\t%2");
+        QCOMPARE(established.count(QLatin1Char('\t')), 2);
+        QVERIFY(established.contains(QLatin1String("%1")) &&
+                established.contains(QLatin1String("%2")));
+        QVERIFY(translator.translate("Applet", "%1 has been plugged in...").contains("%1"));
+        QVERIFY(!translator.translate("Monitor", "&Connect").isEmpty());
     }
 
     void statePicturesDiffer()

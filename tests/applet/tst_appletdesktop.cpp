@@ -184,6 +184,48 @@ private:
         return readPixmaps(itemProperty(QStringLiteral("IconPixmap")).value<QDBusArgument>());
     }
 
+    // The environment of a program on the test's desktop with this session bus.
+    QProcessEnvironment desktop(const QString &sessionAddress) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress);
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+        return env;
+    }
+
+    static QString startBus(QProcess *bus)
+    {
+        bus->start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--config-file=" KORVIX_BUS_CONFIG), QStringLiteral("--nofork"),
+                    QStringLiteral("--print-address=1")});
+        return bus->waitForStarted() ? waitForLine(bus, QString()) : QString();
+    }
+
+    static void startApplet(QProcess *applet, const QProcessEnvironment &env)
+    {
+        applet->setProcessEnvironment(env);
+        applet->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        applet->setStandardOutputFile(QProcess::nullDevice());
+        applet->start(QStringLiteral(KORVIX_BUILD_BIN "/Korvix_Applet"), QStringList());
+    }
+
+    // Saves the screen, cropped to what is drawn on it; korvix-screengrab's count of lit pixels.
+    QString grabScreen(const QString &picture) const
+    {
+        QProcess grab;
+        grab.setProcessEnvironment(desktop(QString()));
+        grab.start(QStringLiteral(KORVIX_BUILD_BIN "/korvix-screengrab"),
+                   {QStringLiteral("--crop"), picture});
+        if (!grab.waitForFinished(20000) || grab.exitCode() != 0)
+            return QStringLiteral("0 (korvix-screengrab failed)");
+        return QString::fromLocal8Bit(grab.readAllStandardOutput()).trimmed();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -196,11 +238,7 @@ private slots:
         QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
 
         // The desktop's own bus, as private as the system one.
-        m_sessionBus.start(QStringLiteral("dbus-daemon"),
-                           {QStringLiteral("--config-file=" KORVIX_BUS_CONFIG),
-                            QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        QVERIFY(m_sessionBus.waitForStarted());
-        m_sessionAddress = waitForLine(&m_sessionBus, QString());
+        m_sessionAddress = startBus(&m_sessionBus);
         QVERIFY(!m_sessionAddress.isEmpty());
         QVERIFY(QDBusConnection::connectToBus(m_sessionAddress, QStringLiteral("session"))
                     .isConnected());
@@ -218,25 +256,17 @@ private slots:
 
         m_runtime.reset(new QTemporaryDir);
         QVERIFY(m_runtime->isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionAddress);
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+        const QProcessEnvironment env = desktop(m_sessionAddress);
         m_host.setProcessEnvironment(env);
         m_host.start(QStringLiteral(KORVIX_BUILD_BIN "/korvix-fake-trayhost"), QStringList());
         QVERIFY(!waitForLine(&m_host, QStringLiteral("ready")).isNull());
 
-        m_applet.setProcessEnvironment(env);
-        m_applet.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_applet.setStandardOutputFile(QProcess::nullDevice());
-        m_applet.start(QStringLiteral(KORVIX_BUILD_BIN "/Korvix_Applet"), QStringList());
+        startApplet(&m_applet, env);
         QVERIFY(m_applet.waitForStarted());
         m_item = waitForLine(&m_host, QStringLiteral("item "));
         QVERIFY2(!m_item.isEmpty(), "the applet put no icon into the tray");
+        // The state is known half a second after the start; no balloon for a plain disconnect.
+        QTRY_COMPARE(toolTipTitle(), QStringLiteral("Disconnected"));
     }
 
     void cleanupTestCase()
@@ -252,8 +282,6 @@ private slots:
 
     void trayIconAndMenu()
     {
-        // The state is known half a second after the start; no balloon for a plain disconnect.
-        QTRY_COMPARE(toolTipTitle(), QStringLiteral("Disconnected"));
         const QByteArray disconnected = iconPixels();
         QVERIFY(!disconnected.isEmpty());
         QCOMPARE(menuLabels(), (QStringList{"_Show", "_Connect", "_Reconnect", "-", "_Generate log",
@@ -295,19 +323,10 @@ private slots:
         QString picture = qEnvironmentVariable("KORVIX_APPLET_SCREENSHOT");
         if (picture.isEmpty())
             picture = m_runtime->filePath(QStringLiteral("monitor.png"));
-        QProcess grab;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
-        grab.setProcessEnvironment(env);
         QTest::qWait(1500); // let the window map and the next figures arrive
-        grab.start(QStringLiteral(KORVIX_BUILD_BIN "/korvix-screengrab"),
-                   {QStringLiteral("--crop"), picture});
-        QVERIFY(grab.waitForFinished(20000));
-        const QString counts = QString::fromLocal8Bit(grab.readAllStandardOutput()).trimmed();
-        QCOMPARE(grab.exitCode(), 0);
-        const qint64 lit = counts.section(QLatin1Char(' '), 0, 0).toLongLong();
-        QVERIFY2(lit > 200 * 150, qPrintable(counts));
+        const QString counts = grabScreen(picture);
+        QVERIFY2(counts.section(QLatin1Char(' '), 0, 0).toLongLong() > 200 * 150,
+                 qPrintable(counts));
         QImage shot(picture);
         QVERIFY(shot.width() >= 200 && shot.height() >= 150);
 
@@ -332,6 +351,39 @@ private slots:
         QVERIFY(m_applet.waitForFinished(10000));
         QCOMPARE(m_applet.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_applet.exitCode(), 0);
+    }
+
+    // A desktop with a notification service and no tray (plain GNOME): the monitor is an
+    // ordinary window from the start, and the events still reach the notification service.
+    void withoutTray()
+    {
+        QCOMPARE(m_applet.state(), QProcess::NotRunning); // the tray's applet has quit
+        ChildProcess bus;
+        ChildProcess host;
+        ChildProcess applet;
+        const QString address = startBus(&bus);
+        QVERIFY(!address.isEmpty());
+        host.setProcessEnvironment(desktop(address));
+        host.start(QStringLiteral(KORVIX_BUILD_BIN "/korvix-fake-trayhost"),
+                   {QStringLiteral("--no-tray")});
+        QVERIFY(!waitForLine(&host, QStringLiteral("ready")).isNull());
+        startApplet(&applet, desktop(address));
+        QVERIFY(applet.waitForStarted());
+
+        // Sent until the applet listens: it subscribes to the daemon's signals as it starts.
+        QString notified;
+        for (int i = 0; i < 20 && notified.isNull(); ++i) {
+            QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionTimeout")));
+            notified = waitForLine(&host, QStringLiteral("notify "), 500);
+        }
+        QCOMPARE(notified, QStringLiteral("Connection timeout\tCould not establish connection - "
+                                          "provider does not respond."));
+        const QString counts = grabScreen(m_runtime->filePath(QStringLiteral("notray.png")));
+        QVERIFY2(counts.section(QLatin1Char(' '), 0, 0).toLongLong() > 200 * 150,
+                 qPrintable(counts));
+        stop(&applet);
+        stop(&host);
+        stop(&bus);
     }
 };
 
