@@ -5,8 +5,11 @@
 #include "daemonproxy.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
 
 bool FakeDaemonSession::start(const QStringList &arguments)
@@ -20,6 +23,14 @@ bool FakeDaemonSession::start(const QStringList &arguments)
 void FakeDaemonSession::stop()
 {
     m_bus.stopService(QStringLiteral("com.korvix.Daemon"));
+    // The process has ended, but the bus may not have dropped its name yet; a start now would
+    // take the old name for the new daemon.
+    QDBusConnectionInterface *bus = QDBusConnection::systemBus().interface();
+    QElapsedTimer clock;
+    clock.start();
+    while (bus && bus->isServiceRegistered(QStringLiteral("com.korvix.Daemon")) &&
+           clock.elapsed() < 10000)
+        QThread::msleep(10);
 }
 
 QVariant FakeDaemonSession::control(const QString &method, const QVariantList &arguments)

@@ -8,6 +8,7 @@
 #include "helpdialog.h"
 #include "monitor.h"
 #include "settings.h"
+#include "sysroot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -542,6 +543,21 @@ private slots:
         QSignalSpy quit(applet, &Applet::quit);
         menu[8]->trigger();
         QCOMPARE(quit.count(), 1);
+    }
+
+    // The log wizard runs from the system root; its entry is off until the wizard ends.
+    void generateLog()
+    {
+        SysRoot root;
+        QVERIFY(root.write(QStringLiteral("/opt/korvix/bin/Quillet"),
+                           "#!/bin/sh\nsleep 1\necho \"$@\" > \"$KORVIX_SYSROOT/ran\"\n", 0755));
+        Applet *applet = startApplet(true, 2);
+        QAction *entry = action(applet, QStringLiteral("&Generate log"));
+        QVERIFY(entry);
+        entry->trigger();
+        QTRY_VERIFY(!entry->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(entry->isEnabled(), 10000);
+        QCOMPARE(root.read(QStringLiteral("/ran")), QByteArray("\n"));
     }
 
     void monitorButtonCalls()
