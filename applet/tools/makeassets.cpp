@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Draws the applet's pictures and synthesises its sounds at build time, so the sources carry no
 // binary files: makeassets <output directory>.
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -210,9 +208,8 @@ bool sound(const QString &dir, const QString &name, const QVector<double> &notes
 
 int main(int argc, char *argv[])
 {
-    // Drawing needs no display; the offscreen platform is enough.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Shapes painted on images need no application object, and so no display and no runtime
+    // directory: nothing but the output is written.
     if (argc != 2) {
         fprintf(stderr, "usage: makeassets <output directory>\n");
         return 2;
