@@ -253,6 +253,8 @@ void TestSimPppd::bridgeHelper()
     m_started.append(pid);
     QCOMPARE(root.read(QStringLiteral("/var/run/nas0.pid")), QByteArray::number(pid) + '\n');
     QVERIFY(Reaper::isAlive(pid));
+    // The daemon ends only processes of these names with its own command line.
+    QCOMPARE(readProc(pid, "comm"), name.toLatin1() + '\n');
     QVERIFY(ipOutput(ns, {QStringLiteral("-d"), QStringLiteral("link"), QStringLiteral("show"),
                           QStringLiteral("nas0")})
                 .contains(QLatin1String("tun type tap")));

@@ -5,7 +5,14 @@
 // pppd's own exit codes. It never reads the secrets files, so it cannot print a password.
 //
 // Scenario: one line in $KORVIX_SYSROOT/.fakes/pppd.scenario (missing: success):
-//   success | auth-fail | no-pado | hang | no-kernel | drop-after <seconds>
+//   success           the link comes up and stays; with updetach the foreground exits 0 and a
+//                     child keeps the link
+//   drop-after <s>    as success, then the line drops after s seconds (fractions allowed): 16
+//   auth-fail         the peer refuses the account: 19
+//   no-pado           no PPPoE offer: 8
+//   hang              no answer; waits in the foreground
+//   no-kernel         no PPP support in the kernel: 4
+// SIGTERM, SIGINT or SIGHUP ends any of them with 5; option errors end the run with 2.
 // Every line printed also goes to $KORVIX_SYSROOT/.fakes/pppd.log, since after detaching the
 // link's process has nowhere else to print.
 #include "simtools.h"
@@ -74,109 +81,31 @@ struct Options
     bool pppoa() const { return has("pppoatm.so"); }
 };
 
+std::set<std::string> wordSet(const char *words)
+{
+    std::istringstream stream(words);
+    std::set<std::string> set;
+    for (std::string word; stream >> word;)
+        set.insert(word);
+    return set;
+}
+
 // Options that take no value, and those that take one, beyond the ones handled by name below.
-const std::set<std::string> flagOptions = {"lock",
-                                           "nolock",
-                                           "noipdefault",
-                                           "defaultroute",
-                                           "nodefaultroute",
-                                           "replacedefaultroute",
-                                           "hide-password",
-                                           "show-password",
-                                           "noauth",
-                                           "auth",
-                                           "persist",
-                                           "nopersist",
-                                           "noaccomp",
-                                           "default-asyncmap",
-                                           "updetach",
-                                           "nodetach",
-                                           "usepeerdns",
-                                           "debug",
-                                           "dryrun",
-                                           "dump",
-                                           "noipv6",
-                                           "+ipv6",
-                                           "noccp",
-                                           "novj",
-                                           "novjccomp",
-                                           "nobsdcomp",
-                                           "nodeflate",
-                                           "nopcomp",
-                                           "noproxyarp",
-                                           "proxyarp",
-                                           "demand",
-                                           "crtscts",
-                                           "nocrtscts",
-                                           "modem",
-                                           "local",
-                                           "passive",
-                                           "silent",
-                                           "noipx",
-                                           "ipcp-accept-local",
-                                           "ipcp-accept-remote",
-                                           "nomagic",
-                                           "nomp",
-                                           "noendpoint",
-                                           "refuse-pap",
-                                           "refuse-chap",
-                                           "refuse-mschap",
-                                           "refuse-mschap-v2",
-                                           "refuse-eap",
-                                           "require-pap",
-                                           "require-chap",
-                                           "receive-all",
-                                           "noip",
-                                           "vc-encaps",
-                                           "llc-encaps",
-                                           "noremoteip",
-                                           "nodeflate",
-                                           "nopredictor1",
-                                           "nodefaultroute",
-                                           "multilink",
-                                           "noaccomp",
-                                           "nopcomp"};
-const std::set<std::string> valueOptions = {"password",
-                                            "name",
-                                            "remotename",
-                                            "mtu",
-                                            "mru",
-                                            "holdoff",
-                                            "lcp-echo-interval",
-                                            "lcp-echo-failure",
-                                            "lcp-restart",
-                                            "lcp-max-configure",
-                                            "lcp-max-failure",
-                                            "lcp-max-terminate",
-                                            "ipcp-max-failure",
-                                            "ipcp-max-configure",
-                                            "ipcp-restart",
-                                            "connect",
-                                            "disconnect",
-                                            "init",
-                                            "ipparam",
-                                            "unit",
-                                            "maxfail",
-                                            "idle",
-                                            "asyncmap",
-                                            "ms-dns",
-                                            "ms-wins",
-                                            "connect-delay",
-                                            "kdebug",
-                                            "ifname",
-                                            "pppoe-service",
-                                            "pppoe-ac",
-                                            "pppoe-mac",
-                                            "pppoe-sess",
-                                            "pppoe-verbose",
-                                            "pppoe-host-uniq",
-                                            "pppoe-padi-timeout",
-                                            "pppoe-padi-attempts",
-                                            "rp_pppoe_service",
-                                            "rp_pppoe_ac",
-                                            "rp_pppoe_sess",
-                                            "rp_pppoe_verbose",
-                                            "qos"};
+const std::set<std::string> flagOptions = wordSet(
+    "lock nolock noipdefault defaultroute nodefaultroute replacedefaultroute hide-password "
+    "show-password noauth auth persist nopersist noaccomp default-asyncmap updetach nodetach "
+    "usepeerdns debug dryrun dump noipv6 +ipv6 noccp novj novjccomp nobsdcomp nodeflate "
+    "nopcomp noproxyarp proxyarp demand crtscts nocrtscts modem local passive silent noipx "
+    "ipcp-accept-local ipcp-accept-remote nomagic nomp noendpoint refuse-pap refuse-chap "
+    "refuse-mschap refuse-mschap-v2 refuse-eap require-pap require-chap receive-all noip "
+    "vc-encaps llc-encaps noremoteip nopredictor1 multilink");
+const std::set<std::string> valueOptions = wordSet(
+    "password name remotename mtu mru holdoff lcp-echo-interval lcp-echo-failure lcp-restart "
+    "lcp-max-configure lcp-max-failure lcp-max-terminate ipcp-max-failure ipcp-max-configure "
+    "ipcp-restart connect disconnect init ipparam unit maxfail idle asyncmap ms-dns ms-wins "
+    "connect-delay kdebug ifname pppoe-service pppoe-ac pppoe-mac pppoe-sess pppoe-verbose "
+    "pppoe-host-uniq pppoe-padi-timeout pppoe-padi-attempts rp_pppoe_service rp_pppoe_ac "
+    "rp_pppoe_sess rp_pppoe_verbose qos");
 const std::set<std::string> knownPlugins = {"rp-pppoe.so", "pppoe.so", "pppoatm.so"};
 
 void append(const std::string &path, const std::string &text)
