@@ -82,7 +82,8 @@ void TestDaemonConnect::cleanup()
     // The simulated tools that ended were adopted by this process: reap them.
     for (qint64 pid : Reaper::children()) {
         QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("pppd") &&
+        if (comm.open(QIODevice::ReadOnly) &&
+            (comm.peek(64).startsWith("pppd") || comm.peek(64).startsWith("br2684ctl")) &&
             !Reaper::isAlive(pid))
             Reaper::waitForExit(pid, 0);
     }
