@@ -791,50 +791,29 @@ bool Korvix_Daemon::rewriteAccountFile(const QString &systemPath, bool secrets,
                                        const QString &login, const QString &password)
 {
     const QString path = Korvix::systemPath(systemPath);
-    const char *kind = secrets ? "secret" : "peer";
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): could not open %1 file in read "
-                                "only mode!")
-                     .arg(QLatin1String(secrets ? "secret" : "peer")));
+        writeLog(secrets ? QStringLiteral("Korvix_Daemon::setAccountData(): could not "
+                                          "opensecret file in read only mode!")
+                         : QStringLiteral("Korvix_Daemon::setAccountData(): could not open peer "
+                                          "file in read only mode!"));
         return false;
     }
-    QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray content =
+        ScriptManager::replaceAccount(file.readAll(), secrets, login, password);
     file.close();
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    QByteArray accountLine;
-    int at = -1;
-    if (secrets) {
-        accountLine = ScriptManager::secretsLine(login, password);
-        accountLine.chop(1);
-        if (!lines.isEmpty() && ScriptManager::parseSecretsLine(lines.first(), nullptr, nullptr))
-            at = 0;
-    } else {
-        accountLine = "user " + ScriptManager::quoteWord(login);
-        for (int i = 0; i < lines.size() && at < 0; ++i) {
-            if (lines.at(i).trimmed().startsWith("user ") ||
-                lines.at(i).trimmed().startsWith("user\t"))
-                at = i;
-        }
-    }
-    if (at >= 0)
-        lines[at] = accountLine;
-    else if (secrets)
-        lines.prepend(accountLine);
-    else
-        lines.append(accountLine);
 
     struct stat st;
     const mode_t keep = ::stat(QFile::encodeName(path).constData(), &st) == 0
                             ? mode_t(st.st_mode & 07777)
                             : mode_t(secrets ? 0600 : 0640);
     QString error;
-    if (!Korvix::writeFileAtomically(path, lines.join('\n') + '\n', keep, &error)) {
-        writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): could not open %1 file in write "
-                                "only mode! ")
-                     .arg(QLatin1String(kind)) +
-                 error);
+    if (!Korvix::writeFileAtomically(path, content, keep, &error)) {
+        writeLog(secrets ? QStringLiteral("Korvix_Daemon::setAccountData(): could not "
+                                          "opensecret file in write only mode!")
+                         : QStringLiteral("Korvix_Daemon::setAccountData(): could not open peer "
+                                          "file in write only mode!"));
+        writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): ") + error);
         return false;
     }
     if (!secrets)

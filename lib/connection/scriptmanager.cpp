@@ -175,6 +175,35 @@ bool ScriptManager::parseSecretsLine(const QByteArray &line, QString *login, QSt
     return true;
 }
 
+QByteArray ScriptManager::replaceAccount(const QByteArray &content, bool secretsFile,
+                                         const QString &login, const QString &password) {
+    QList<QByteArray> lines = content.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (secretsFile) {
+        QByteArray entry = secretsLine(login, password);
+        entry.chop(1);
+        // A new entry goes first: pppd takes the first of two entries for the same login.
+        if (!lines.isEmpty() && parseSecretsLine(lines.first(), nullptr, nullptr))
+            lines[0] = entry;
+        else
+            lines.prepend(entry);
+    } else {
+        const QByteArray option = "user " + quoteWord(login);
+        int at = -1;
+        for (int i = 0; i < lines.size() && at < 0; ++i) {
+            const QByteArray line = lines.at(i).trimmed();
+            if (line.startsWith("user ") || line.startsWith("user\t"))
+                at = i;
+        }
+        if (at >= 0)
+            lines[at] = option;
+        else
+            lines.append(option);
+    }
+    return lines.join('\n') + '\n';
+}
+
 bool ScriptManager::checkAccount(const QString &login, const QString *password) {
     if (!isAcceptableAccountText(login)) {
         m_lastError = QStringLiteral("The login contains a control character such as a line "

@@ -51,6 +51,11 @@ public:
     // Reads login and password back from a secrets line, undoing the quoting. False when the
     // line is not an entry (blank, comment, fewer than three words, an unterminated quote).
     static bool parseSecretsLine(const QByteArray &line, QString *login, QString *password);
+    // A secrets file's text (secretsFile) or a peer file's with the account replaced: the first
+    // line of a secrets file when it is an entry (else a new first entry), the user option of a
+    // peer file (else a new last line). Every other line stays as it was.
+    static QByteArray replaceAccount(const QByteArray &content, bool secretsFile,
+                                     const QString &login, const QString &password);
 
 private:
     bool writeScript(const QString &path, const char *tag, const QByteArray &content, int mode);

@@ -85,6 +85,9 @@ void TestPppdPeerFiles::acceptedByPppd_data()
     QTest::newRow("PPPoA, login with quote, backslash and blank")
         << QStringLiteral("PPPoA") << 8 << 35 << awkward
         << QStringList{QStringLiteral("plugin pppoatm.so"), QStringLiteral("8.35")};
+    // The daemon replaces the user line when the account changes in the applet.
+    QTest::newRow("PPPoE, account changed by the daemon")
+        << QStringLiteral("PPPoE changed") << 0 << 0 << awkward << pppoe;
     QTest::newRow("unicorn") << QStringLiteral("unicorn") << 0 << 0 << awkward
                              << QStringList{QStringLiteral("plugin rp-pppoe.so"),
                                             QStringLiteral("dsl0")};
@@ -112,6 +115,12 @@ void TestPppdPeerFiles::acceptedByPppd()
     QString device = QStringLiteral("nas0");
     if (kind == QLatin1String("PPPoE")) {
         QVERIFY(scripts.writePPPoEScript(login));
+    } else if (kind == QLatin1String("PPPoE changed")) {
+        QVERIFY(scripts.writePPPoEScript(QStringLiteral("old.login@isp")));
+        QVERIFY(root.write(
+            peer,
+            ScriptManager::replaceAccount(root.read(peer), false, login, QStringLiteral("secret")),
+            0640));
     } else if (kind == QLatin1String("PPPoA")) {
         QVERIFY(scripts.writePPPoAScript(quint16(vpi), quint16(vci), login));
     } else {

@@ -67,6 +67,8 @@ class tst_ScriptManager : public QObject {
 private slots:
     void init();
     void cleanup();
+    void replaceAccount_data();
+    void replaceAccount();
 
     void peerFiles();
     void pppoePlugin_data();
@@ -594,6 +596,37 @@ void tst_ScriptManager::ownHalServiceIsLinked() {
              (QStringList{"S12korvix-hald", "S90korvixd"}));
     QCOMPARE(linkTarget(m_root->path(QStringLiteral("/etc/rc3.d/S12korvix-hald"))),
              QStringLiteral("/etc/init.d/korvix-hald"));
+}
+
+void tst_ScriptManager::replaceAccount_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("secrets");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("secrets: first entry replaced, the rest kept")
+        << QByteArray("\"jan\" * \"old\" *\nother * pw 10.0.0.1\n") << true
+        << QByteArray("\"a\\\"b\" * \"new pw\" *\nother * pw 10.0.0.1\n");
+    QTest::newRow("secrets: a comment first gets the entry before it")
+        << QByteArray("# PAP secrets\n\"jan\" * \"old\" *\n") << true
+        << QByteArray("\"a\\\"b\" * \"new pw\" *\n# PAP secrets\n\"jan\" * \"old\" *\n");
+    QTest::newRow("secrets: empty file") << QByteArray() << true
+                                         << QByteArray("\"a\\\"b\" * \"new pw\" *\n");
+    QTest::newRow("peer: user line replaced")
+        << QByteArray("noauth\nuser \"jan\"\npersist\n") << false
+        << QByteArray("noauth\nuser \"a\\\"b\"\npersist\n");
+    QTest::newRow("peer: user line added, last line without line feed")
+        << QByteArray("noauth\npersist") << false
+        << QByteArray("noauth\npersist\nuser \"a\\\"b\"\n");
+}
+
+void tst_ScriptManager::replaceAccount()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, secrets);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(ScriptManager::replaceAccount(content, secrets, QStringLiteral("a\"b"),
+                                           QStringLiteral("new pw")),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(tst_ScriptManager)
