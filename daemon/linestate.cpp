@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 #include <QVector>
+#include <algorithm>
+#include <cstring>
 #include <sys/klog.h>
 
 namespace {
@@ -12,16 +14,20 @@ const char *const none = "#####";
 
 struct Patterns
 {
+    // Every driver message holds one of these texts: lines without any are passed over cheaply.
+    QList<QByteArray> literals;
     QRegularExpression anchor;
     // In the order they are tried at a driver message: synchronized, synchronizing, booting,
     // failed, error.
     QVector<QPair<int, QRegularExpression>> states;
 };
 
-Patterns makePatterns(const char *anchor, const char *synchronized, const char *synchronizing,
-                      const char *booting, const char *error)
+Patterns makePatterns(const QList<QByteArray> &literals, const char *anchor,
+                      const char *synchronized, const char *synchronizing, const char *booting,
+                      const char *error)
 {
     Patterns p;
+    p.literals = literals;
     p.anchor.setPattern(QLatin1String(anchor));
     p.states = {{LineState::Synchronized, QRegularExpression(QLatin1String(synchronized))},
                 {LineState::Synchronizing, QRegularExpression(QLatin1String(synchronizing))},
@@ -37,23 +43,24 @@ Patterns makePatterns(const char *anchor, const char *synchronized, const char *
 const Patterns &patternsFor(int vendorId)
 {
     static const Patterns ueagle = makePatterns(
-        R"(\[ueagle-atm\])", R"(\[ueagle-atm\] modem operational)", none,
+        {"[ueagle-atm]"}, R"(\[ueagle-atm\])", R"(\[ueagle-atm\] modem operational)", none,
         R"((\[ueagle-atm\] \(re\)booting started)|(\[ueagle-atm\] Modem started, waiting synchronization))",
         none);
     static const Patterns unicorn = makePatterns(
-        R"(unicorn_msw:)",
+        {"unicorn_msw:"}, R"(unicorn_msw:)",
         R"((unicorn_msw: Current Modem State \(\d\): SHOWTIME_L\d)|(unicorn_msw: Event Reported \(\d\): Showtime))",
         none,
         R"((unicorn_msw: Current Modem State \(\d\): ACTIVATING)|(unicorn_msw: Event Reported \(\d\): Initializing)|(unicorn_msw: Current Modem State \(\d\): INITIALIZING)|(unicorn_msw: Current Modem State \(\d\): Ghs_HANDSHAKING))",
         none);
     static const Patterns speedtouch = makePatterns(
-        R"((ATM dev \d:)|(speedtch \d-\d:\d.\d:))",
+        {"ATM dev ", "speedtch "}, R"((ATM dev \d:)|(speedtch \d-\d:\d.\d:))",
         R"(ATM dev \d: ADSL line is up \(([0-9]{1,5}) kb/s down | ([0-9]{1,5}) kb/s up\))",
         R"(ATM dev \d: ADSL line is synchronising)", none,
         R"(speedtch \d-\d:\d.\d: speedtch_heavy_init: firmware upload failed)");
-    static const Patterns other = makePatterns(R"(ATM dev \d:)", R"(ATM dev \d: ADSL line: up)",
-                                               R"(ATM dev \d: ADSL line: attempting to activate)",
-                                               R"(ATM dev \d: ADSL line: initializing)", none);
+    static const Patterns other =
+        makePatterns({"ATM dev "}, R"(ATM dev \d:)", R"(ATM dev \d: ADSL line: up)",
+                     R"(ATM dev \d: ADSL line: attempting to activate)",
+                     R"(ATM dev \d: ADSL line: initializing)", none);
     switch (vendorId) {
     case 0x1110:
         return ueagle;
@@ -71,21 +78,46 @@ const Patterns &patternsFor(int vendorId)
 int LineState::fromKernelLog(const QByteArray &log, int vendorId)
 {
     const Patterns &p = patternsFor(vendorId);
-    const QString text = QString::fromLatin1(log);
-    // One forward scan finds every driver message; the newest five are then looked at from the
-    // end, so a long log costs one pass instead of a backward search per message.
-    QVector<int> anchors;
-    QRegularExpressionMatchIterator it = p.anchor.globalMatch(text);
-    while (it.hasNext())
-        anchors.append(it.next().capturedStart());
-    for (int pass = 0; pass < 5 && pass < anchors.size(); ++pass) {
-        const int at = anchors.at(anchors.size() - 1 - pass);
-        for (const auto &state : p.states) {
-            if (state.second
-                    .match(text, at, QRegularExpression::NormalMatch,
-                           QRegularExpression::AnchoredMatchOption)
-                    .hasMatch())
-                return state.first;
+    // Where the driver's texts stand, found with one fast forward search each; then from the
+    // newest message back, since only the last five count.
+    QVector<int> hits;
+    for (const QByteArray &literal : p.literals) {
+        const char *data = log.constData();
+        const char *end = data + log.size();
+        for (const char *at = data; at < end;) {
+            const void *found =
+                memmem(at, size_t(end - at), literal.constData(), size_t(literal.size()));
+            if (!found)
+                break;
+            hits.append(int(static_cast<const char *>(found) - data));
+            at = static_cast<const char *>(found) + 1;
+        }
+    }
+    std::sort(hits.begin(), hits.end());
+    int seen = 0;
+    int before = log.size(); // lines at or after this position are done
+    for (int h = hits.size() - 1; h >= 0 && seen < 5; --h) {
+        const int hit = hits.at(h);
+        if (hit >= before)
+            continue;
+        const int start = log.lastIndexOf('\n', hit) + 1;
+        int stop = log.indexOf('\n', hit);
+        if (stop < 0 || stop > before)
+            stop = before;
+        before = start;
+        const QString text = QString::fromLatin1(log.constData() + start, stop - start);
+        QVector<int> anchors;
+        QRegularExpressionMatchIterator it = p.anchor.globalMatch(text);
+        while (it.hasNext())
+            anchors.append(it.next().capturedStart());
+        for (int i = anchors.size() - 1; i >= 0 && seen < 5; --i, ++seen) {
+            for (const auto &state : p.states) {
+                if (state.second
+                        .match(text, anchors.at(i), QRegularExpression::NormalMatch,
+                               QRegularExpression::AnchoredMatchOption)
+                        .hasMatch())
+                    return state.first;
+            }
         }
     }
     return Unknown;
