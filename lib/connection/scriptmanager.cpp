@@ -210,9 +210,9 @@ bool ScriptManager::parseSecretsLine(const QByteArray &line, QString *login, QSt
     if (words.size() < 3)
         return false;
     if (login)
-        *login = QString::fromLatin1(words.at(0));
+        *login = QString::fromLatin1(words.at(0).constData(), words.at(0).size());
     if (password)
-        *password = QString::fromLatin1(words.at(2));
+        *password = QString::fromLatin1(words.at(2).constData(), words.at(2).size());
     return true;
 }
 
