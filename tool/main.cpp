@@ -202,6 +202,7 @@ int main(int argc, char **argv)
 
     bool textMode = false;
     bool setOpenDns = false;
+    QByteArray unknown;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "-h" || arg == "--help") {
@@ -225,8 +226,12 @@ int main(int argc, char **argv)
         }
         if (isToolkitSwitch(arg))
             continue;
+        if (unknown.isEmpty())
+            unknown = arg; // a later -h still asks for the help
+    }
+    if (!unknown.isEmpty()) {
         // A mistyped switch must not start the wizard, which aborts without a display.
-        printLine(stderr, tr("Unknown argument: %1").arg(QString::fromLocal8Bit(arg)));
+        printLine(stderr, tr("Unknown argument: %1").arg(QString::fromLocal8Bit(unknown)));
         printLine(stderr, tr(helpText));
         return badUsageStatus;
     }

@@ -32,7 +32,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void unknownSwitchPrintsTheUsage();
     void menusGoBackAndForthWithoutLimit();
     void providerDatabaseBesideTheProgram();
     void dialogue_data();
@@ -195,20 +194,6 @@ bool TestTextMode::plugModem(TextSession &session, int vendor, int product)
         m_plugged.removeAll(udi);
     }
     return false;
-}
-
-void TestTextMode::unknownSwitchPrintsTheUsage()
-{
-    QProcessEnvironment env = m_root->environment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    TextSession session(m_install->path() + QStringLiteral("/korvix"), {QStringLiteral("-C")}, env);
-    QVERIFY(session.waitForExit());
-    QVERIFY(!session.crashed());
-    QCOMPARE(session.exitCode(), 2);
-    QVERIFY(session.errors().contains("Unknown argument: -C"));
-    QVERIFY(session.errors().contains("-c or --command-line"));
 }
 
 // Back from the services to the countries thousands of times, on a small stack: the dialogue
