@@ -42,11 +42,26 @@ void hashLine(const QString &text)
     line(QStringLiteral("# ") + text);
 }
 
-// One answer: at most 99 bytes, its last byte (the line feed) dropped.
+// One answer: a line of at most 99 bytes with its line feed. A longer line is cut: its 99th byte
+// stands where the line feed would, the rest is the next answer. Every byte is kept, a NUL too
+// (the account check refuses it), and a last line without a line feed keeps its last byte.
 QString consoleReadLine()
 {
-    char buffer[100];
-    if (!fgets(buffer, sizeof buffer, stdin)) {
+    QByteArray answer;
+    bool lineEnd = false;
+    while (answer.size() < 99) {
+        const int c = getc(stdin);
+        if (c == EOF)
+            break;
+        if (c == '\n') {
+            lineEnd = true;
+            break;
+        }
+        answer.append(char(c));
+    }
+    if (!lineEnd && answer.size() == 99)
+        answer.chop(1);
+    if (!lineEnd && answer.isEmpty()) {
         // Nobody is left to answer: asking again would loop for ever.
         if (feof(stdin)) {
             fprintf(stdout, "# %s\n",
@@ -57,12 +72,13 @@ QString consoleReadLine()
             fflush(nullptr);
             _exit(1);
         }
-        qDebug() << "Korvix_Cmd::consoleReadLine(): could not open stdin!";
-        return QString();
+        if (ferror(stdin)) {
+            qDebug() << "Korvix_Cmd::consoleReadLine(): could not open stdin!";
+            clearerr(stdin);
+            return QString();
+        }
     }
-    QByteArray answer(buffer);
-    answer.chop(1);
-    return QString::fromLocal8Bit(answer);
+    return QString::fromLocal8Bit(answer.constData(), answer.size());
 }
 
 int readNumber()
@@ -89,34 +105,34 @@ Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
          QString(15, QLatin1Char(' ')) + QStringLiteral("-#"));
     line(blankLine);
     separator();
+    if (!m_serviceParser->problem().isEmpty())
+        hashLine(m_serviceParser->problem());
 
     readLogin();
     separator();
     readPassword();
 
-    const auto countries =
-        connect(m_serviceParser, &ServiceParser::countriesMap, this, &Korvix_Cmd::chooseCountry);
-    const auto services =
-        connect(m_serviceParser, &ServiceParser::servicesMap, this, &Korvix_Cmd::chooseService);
-    const auto data = connect(m_serviceParser, &ServiceParser::sendServiceData, this,
-                              &Korvix_Cmd::setServiceData);
-    m_serviceParser->getCountries();
-    disconnect(countries);
-    disconnect(services);
-    disconnect(data);
+    chooseProvider();
 
     separator();
     hashLine(QString());
     fprintf(stderr, "%i, %i, %i\n", int(m_pppoe), m_vpi, m_vci);
 
     m_worker = new Korvix_Thread(m_login, m_password, m_pppoe, m_vpi, m_vci, m_serviceName,
-                                 m_dnsServers, false, false, packageLock, nullptr);
+                                 m_dnsServers, false, false, packageLock, &m_status);
     connect(m_worker, &Korvix_Thread::waitingForDisc, this, &Korvix_Cmd::setVolumesList);
     connect(m_worker, &Korvix_Thread::modemDetected, this, &Korvix_Cmd::printMessage);
     connect(m_worker, &Korvix_Thread::message, this, &Korvix_Cmd::printMessage);
     connect(m_worker, &QThread::finished, this, &Korvix_Cmd::finished);
     connect(m_worker, &Korvix_Thread::incompatibleArch, this, &Korvix_Cmd::incompatibleArch);
     m_worker->start();
+}
+
+int Korvix_Cmd::exitStatus() const
+{
+    // Something the connection needs could not be done: a script that checks the status must not
+    // take the run for a success.
+    return m_status == 2 ? failedExitStatus : 0;
 }
 
 Korvix_Cmd::~Korvix_Cmd()
@@ -128,7 +144,8 @@ Korvix_Cmd::~Korvix_Cmd()
     delete m_serviceParser;
 }
 
-QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyText)
+QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyText,
+                                    bool password)
 {
     hashLine(prompt);
     wHash();
@@ -137,7 +154,9 @@ QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyT
         if (text.isEmpty()) {
             hashLine(emptyText);
         } else {
-            const QString problem = Korvix_Thread::accountProblem(text);
+            const QString problem = Korvix_Thread::accountProblem(
+                text, password ? Korvix_Thread::AccountField::Password
+                               : Korvix_Thread::AccountField::Login);
             if (problem.isEmpty())
                 return text;
             hashLine(problem);
@@ -155,7 +174,7 @@ void Korvix_Cmd::readLogin()
 
 void Korvix_Cmd::readPassword()
 {
-    m_password = readAccountText(m_enterPassword, m_emptyPassword);
+    m_password = readAccountText(m_enterPassword, m_emptyPassword, true);
 }
 
 void Korvix_Cmd::printMessage(QString message)
@@ -173,8 +192,53 @@ void Korvix_Cmd::separator()
     line(QStringLiteral("#") + QString(71, QLatin1Char('-')) + QStringLiteral("#"));
 }
 
+// Country, service and confirmation follow each other in a loop: going back and forth any number
+// of times must not deepen the stack.
+void Korvix_Cmd::chooseProvider()
+{
+    const auto countries =
+        connect(m_serviceParser, &ServiceParser::countriesMap, this, &Korvix_Cmd::chooseCountry);
+    const auto services =
+        connect(m_serviceParser, &ServiceParser::servicesMap, this, &Korvix_Cmd::chooseService);
+    const auto data = connect(m_serviceParser, &ServiceParser::sendServiceData, this,
+                              &Korvix_Cmd::setServiceData);
+    const auto refused = connect(m_serviceParser, &ServiceParser::serviceRefused, this,
+                                 [this](const QString &reason) {
+                                     hashLine(reason);
+                                     m_step = Step::Service;
+                                 });
+    m_step = Step::Country;
+    while (m_step != Step::Done) {
+        switch (m_step) {
+        case Step::Country:
+            m_step = Step::Service;
+            m_serviceParser->getCountries();
+            break;
+        case Step::Service:
+            m_serviceParser->getServicesForCountry(m_country);
+            break;
+        case Step::Confirm:
+            m_step = Step::Service; // unless the data come and are confirmed
+            m_serviceParser->requestServiceData(m_service);
+            break;
+        case Step::Done:
+            break;
+        }
+    }
+    disconnect(countries);
+    disconnect(services);
+    disconnect(data);
+    disconnect(refused);
+}
+
 void Korvix_Cmd::chooseCountry(QMap<int, QString> cMap)
 {
+    if (cMap.isEmpty()) {
+        // Even the built-in list failed: asking would loop for ever.
+        hashLine(tr("No provider database could be read, the configuration is aborted."));
+        fflush(nullptr);
+        _exit(1);
+    }
     separator();
     for (auto it = cMap.cbegin(); it != cMap.cend(); ++it)
         hashLine(QStringLiteral("%1. %2").arg(it.key()).arg(
@@ -186,7 +250,6 @@ void Korvix_Cmd::chooseCountry(QMap<int, QString> cMap)
         const int choice = readNumber();
         if (cMap.contains(choice)) {
             m_country = cMap.value(choice);
-            m_serviceParser->getServicesForCountry(m_country);
             return;
         }
     }
@@ -204,13 +267,13 @@ void Korvix_Cmd::chooseService(QMap<int, QString> sMap)
         wHash();
         const int choice = readNumber();
         if (choice == 0) {
-            m_serviceParser->getCountries();
+            m_step = Step::Country;
             return;
         }
         if (sMap.contains(choice)) {
             m_service = sMap.value(choice);
             m_serviceName = m_service;
-            m_serviceParser->requestServiceData(m_service);
+            m_step = Step::Confirm;
             return;
         }
     }
@@ -236,6 +299,7 @@ void Korvix_Cmd::setServiceData(int VPI, int VCI, QString protocol, QStringList 
             m_vpi = VPI;
             m_vci = VCI;
             m_dnsServers = dnsServers;
+            m_step = Step::Done;
             return;
         }
         if (answer == 2) {
@@ -244,7 +308,7 @@ void Korvix_Cmd::setServiceData(int VPI, int VCI, QString protocol, QStringList 
             separator();
             readPassword();
         } else if (answer == 3) {
-            m_serviceParser->getCountries();
+            m_step = Step::Country;
             return;
         }
     }

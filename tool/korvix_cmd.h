@@ -20,6 +20,10 @@ public:
     explicit Korvix_Cmd(int packageLock, QObject *parent = nullptr);
     ~Korvix_Cmd() override;
 
+    // The exit status once the worker has finished: 0, or failedExitStatus when a step failed.
+    static constexpr int failedExitStatus = 3;
+    int exitStatus() const;
+
 signals:
     void volumeSelected(int index);
     void finished();
@@ -35,9 +39,11 @@ public slots:
     void separator();
 
 private:
+    enum class Step { Country, Service, Confirm, Done };
+    void chooseProvider();
     void readLogin();
     void readPassword();
-    QString readAccountText(const QString &prompt, const QString &emptyText);
+    QString readAccountText(const QString &prompt, const QString &emptyText, bool password = false);
 
     Korvix_Thread *m_worker;
     QList<Volume> m_volumes;
@@ -55,4 +61,6 @@ private:
     QString m_emptyPassword;
     QString m_serviceName;
     QStringList m_dnsServers;
+    Step m_step = Step::Country;
+    int m_status = 0; // the worker's: 1 running or done, 2 a step failed
 };

@@ -143,6 +143,10 @@ Korvix_GUI::Korvix_GUI(int packageLock, QWidget *parent)
     connect(m_serviceParser, &ServiceParser::foundCountry, this, &Korvix_GUI::addCountry);
     connect(m_serviceParser, &ServiceParser::foundService, this, &Korvix_GUI::addService);
     connect(m_serviceParser, &ServiceParser::sendServiceData, this, &Korvix_GUI::setServiceData);
+    // The line settings stay editable: the user is told why the provider's own were not taken.
+    connect(m_serviceParser, &ServiceParser::serviceRefused, this, [this](const QString &reason) {
+        QMessageBox::warning(this, tr("Provider settings"), reason);
+    });
     connect(m_cbCountry, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
         m_cbService->clear();
         if (!m_cbCountry->currentText().isEmpty())
@@ -342,7 +346,8 @@ void Korvix_GUI::unLockStartButton()
     if (!problem.isEmpty()) {
         problem = tr("Login: %1").arg(problem);
     } else {
-        problem = Korvix_Thread::accountProblem(m_lePassword->text());
+        problem = Korvix_Thread::accountProblem(m_lePassword->text(),
+                                                Korvix_Thread::AccountField::Password);
         if (!problem.isEmpty())
             problem = tr("Password: %1").arg(problem);
     }

@@ -108,8 +108,11 @@ void Korvix_Thread::setFailed()
         *m_status = 2;
 }
 
-QString Korvix_Thread::accountProblem(const QString &text)
+QString Korvix_Thread::accountProblem(const QString &text, AccountField field)
 {
+    if (field == AccountField::Password && text.startsWith(QLatin1Char('@')))
+        return tr("It must not begin with \"@\": the connection would read it as the name of a "
+                  "file holding the password.");
     for (const QChar c : text) {
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
             return tr("It must not contain line breaks or other control characters.");
@@ -437,6 +440,11 @@ void Korvix_Thread::writeScripts()
     int pppoe = m_pppoe ? 1 : 0;
     m_scriptManager->writeUnicornOption(modprobePath, vpi, vci, pppoe);
     m_scriptManager->setScriptsPermissions();
+    // QSettings writes quietly: only its status tells a full disk or a directory in the way.
+    m_daemonSettings->sync();
+    if (m_daemonSettings->status() != QSettings::NoError)
+        scriptFailed(tr("  Could not write the daemon settings (%1)!")
+                         .arg(m_daemonSettings->fileName()));
 }
 
 void Korvix_Thread::setDns()
@@ -447,7 +455,10 @@ void Korvix_Thread::setDns()
         return;
     emit message(tr("Setting OpenDSN as the default DNS servers..."));
     QStringList openDns{QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220")};
-    dns.setServers(openDns);
+    if (dns.setServers(openDns))
+        return;
+    emit message(tr("  Could not set the DNS servers!"));
+    setFailed();
 }
 
 void Korvix_Thread::loadDriver()
@@ -544,6 +555,14 @@ void Korvix_Thread::volumesListChanged()
     emit setVolumesList(m_volumes);
 }
 
+void Korvix_Thread::askForDiscAgain()
+{
+    m_volumes = m_mediaManager->getVolumesList();
+    m_lastVolumeCount = m_volumes.size();
+    emit setVolumesList(m_volumes);
+    emit waitingForDisc();
+}
+
 void Korvix_Thread::volumeSelected(int index)
 {
     // The front end answers from its own thread, but the media manager's mount process belongs to
@@ -563,7 +582,9 @@ void Korvix_Thread::volumeSelected(int index)
     if (index == -1) {
         qDebug() << "Korvix_Thread::volumeSelected(): index == -1, skipping.";
         emit discMounted();
-    } else if (m_mediaManager) {
+        return;
+    }
+    if (m_mediaManager) {
         // The front end numbered the volumes from a list it fetched just now; ours may be older
         // (the change signals wait for the front end's event loop), so the index is read against
         // a fresh one.
@@ -571,9 +592,12 @@ void Korvix_Thread::volumeSelected(int index)
         m_lastVolumeCount = m_volumes.size();
     }
     if (index < 0 || index > m_volumes.size() - 1) {
-        qDebug() << "Korvix_Thread::volumeSelected(): index > volumes.count() - 1 || index < 0. "
-                    "(volumes.count:"
-                 << m_volumes.size() << ").";
+        // The disc was taken out before the answer came: the wait goes on and the question is
+        // asked again from the fresh list.
+        qDebug() << "Korvix_Thread::volumeSelected(): answer" << index
+                 << "matches no volume any more (volumes.count:" << m_volumes.size() << ").";
+        emit message(tr("The chosen volume is no longer available."));
+        askForDiscAgain();
         return;
     }
     const QString udi = m_volumes.at(index).getUdi();
@@ -583,10 +607,14 @@ void Korvix_Thread::volumeSelected(int index)
     } else {
         qDebug() << "Korvix_Thread::volumeSelected(): volume is NOT mounted.";
         const QString mountPoint = MediaManager::getInstallMountPoint();
-        if (m_mediaManager->mountVolume(udi, mountPoint) == 0)
-            qDebug() << "Korvix_Thread::volumeSelected(): volume mounted in" << mountPoint;
-        else
+        // A directory the disc is not mounted on must never be taken for the disc.
+        if (m_mediaManager->mountVolume(udi, mountPoint) != 0) {
             qDebug() << "Korvix_Thread::volumeSelected(): could NOT mount volume in" << mountPoint;
+            emit message(tr("The chosen volume could not be mounted on %1.").arg(mountPoint));
+            askForDiscAgain();
+            return;
+        }
+        qDebug() << "Korvix_Thread::volumeSelected(): volume mounted in" << mountPoint;
         m_mountPoint = mountPoint;
     }
     emit discMounted();

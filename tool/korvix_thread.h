@@ -38,7 +38,9 @@ public:
 
     // Why the secrets files could not hold this login or password exactly, or empty when they
     // can. Both front ends check the account with it before a worker is made.
-    static QString accountProblem(const QString &text);
+    // A password is a secret: pppd takes one that begins with "@" for the name of a file to read.
+    enum class AccountField { Login, Password };
+    static QString accountProblem(const QString &text, AccountField field = AccountField::Login);
 
 signals:
     void message(QString);
@@ -62,6 +64,7 @@ private:
     void runSteps();
     // False when the wait ended by an abort.
     bool waitForDisc();
+    void askForDiscAgain();
     // Installs one of the package lists of system.ini, from the disc when the repositories
     // cannot supply it. Returns true on success.
     bool installPackageList(const QString &key, bool development);

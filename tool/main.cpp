@@ -91,6 +91,26 @@ const char *helpText =
     "arguments:\n\n    -h or --help:           Show this help message\n    -c or "
     "--command-line:   Run in text mode.\n          --set-opendns:    Set OpenDNS servers.";
 
+// The status for arguments the tool does not know, as the shells' own tools use it.
+constexpr int badUsageStatus = 2;
+
+// The graphical toolkit's own options, which the wizard passes on: these take a value.
+bool isToolkitOption(const QByteArray &arg)
+{
+    static const QByteArrayList withValue{"-platform", "-platformpluginpath", "-platformtheme",
+                                          "-plugin", "-display", "-style", "-stylesheet",
+                                          "-qwindowgeometry", "-geometry", "-qwindowtitle",
+                                          "-title", "-qwindowicon", "-session", "-name"};
+    return withValue.contains(arg) || withValue.contains(arg.mid(1));
+}
+
+bool isToolkitSwitch(const QByteArray &arg)
+{
+    static const QByteArrayList alone{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+    return alone.contains(arg) || alone.contains(arg.mid(1)) || arg.startsWith("-style=") ||
+           arg.startsWith("--style=") || arg.startsWith("-stylesheet=");
+}
+
 int runGraphical(int argc, char **argv, int packageLock)
 {
     QApplication app(argc, argv);
@@ -168,7 +188,8 @@ int runText(int packageLock)
     Korvix_Cmd text(packageLock);
     QObject::connect(&text, &Korvix_Cmd::finished, QCoreApplication::instance(),
                      &QCoreApplication::quit);
-    return QCoreApplication::exec();
+    const int result = QCoreApplication::exec();
+    return result != 0 ? result : text.exitStatus();
 }
 
 } // namespace
@@ -181,6 +202,7 @@ int main(int argc, char **argv)
 
     bool textMode = false;
     bool setOpenDns = false;
+    QByteArray unknown;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "-h" || arg == "--help") {
@@ -196,7 +218,22 @@ int main(int argc, char **argv)
             textMode = true;
             setOpenDns = true;
             setDebug(false, QString());
+            continue;
         }
+        if (isToolkitOption(arg)) {
+            ++i; // its value
+            continue;
+        }
+        if (isToolkitSwitch(arg))
+            continue;
+        if (unknown.isEmpty())
+            unknown = arg; // a later -h still asks for the help
+    }
+    if (!unknown.isEmpty()) {
+        // A mistyped switch must not start the wizard, which aborts without a display.
+        printLine(stderr, tr("Unknown argument: %1").arg(QString::fromLocal8Bit(unknown)));
+        printLine(stderr, tr(helpText));
+        return badUsageStatus;
     }
 
     const QString lockPath = Korvix::systemPath(QStringLiteral("/var/lib/dpkg/lock"));

@@ -119,59 +119,100 @@ QByteArray ScriptManager::secretsLine(const QString &login, const QString &passw
 }
 
 bool ScriptManager::parseSecretsLine(const QByteArray &line, QString *login, QString *password) {
-    // pppd's word rules: blanks separate words, '#' before a word starts a comment, a word may be
-    // quoted with " or ', and a backslash takes the next character as it is.
-    const QString text = QString::fromLatin1(line);
+    // pppd's word rules, so that we read a hand-edited file as the connection will: blanks
+    // separate words, '#' outside quotes starts a comment (also right after a word), a word may be
+    // quoted with " or ', and a backslash escape means what it means to pppd, inside quotes too.
+    const QByteArray text = line;
     const int n = text.size();
-    auto isBlank = [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-               c == QLatin1Char('\n');
+    auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
     };
-    QStringList words;
+    auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
+    auto hexValue = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    QList<QByteArray> words;
     int i = 0;
     while (words.size() < 3) {
         while (i < n && isBlank(text.at(i)))
             ++i;
-        if (i >= n || text.at(i) == QLatin1Char('#'))
+        if (i >= n || text.at(i) == '#')
             break;
-        QString word;
-        QChar quote;
+        QByteArray word;
+        char quote = 0;
         while (i < n) {
-            const QChar c = text.at(i);
-            if (!quote.isNull() && c == quote) {
-                quote = QChar();
+            const char c = text.at(i);
+            if (c == '\\') {
+                if (i + 1 >= n)
+                    return false;
+                const char e = text.at(i + 1);
+                i += 2;
+                switch (e) {
+                case 'a': word += '\a'; break;
+                case 'b': word += '\b'; break;
+                case 'f': word += '\f'; break;
+                case 'n': word += '\n'; break;
+                case 'r': word += '\r'; break;
+                case 's': word += ' '; break;
+                case 't': word += '\t'; break;
+                case '\n': break; // a line continued
+                case 'x': {
+                    int value = 0, digits = 0;
+                    while (digits < 2 && i < n && hexValue(text.at(i)) >= 0) {
+                        value = value * 16 + hexValue(text.at(i++));
+                        ++digits;
+                    }
+                    word += digits ? char(value) : 'x';
+                    break;
+                }
+                default:
+                    if (isOctal(e)) {
+                        int value = e - '0', digits = 1;
+                        while (digits < 3 && i < n && isOctal(text.at(i))) {
+                            value = value * 8 + (text.at(i++) - '0');
+                            ++digits;
+                        }
+                        word += char(value);
+                    } else {
+                        word += e;
+                    }
+                }
+                continue;
+            }
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+                else
+                    word += c;
                 ++i;
                 continue;
             }
-            if (quote.isNull()) {
-                if (isBlank(c))
-                    break;
-                if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                    quote = c;
-                    ++i;
-                    continue;
-                }
-            }
-            if (c == QLatin1Char('\\')) {
-                if (i + 1 >= n)
-                    return false;
-                word += text.at(i + 1);
-                i += 2;
+            if (isBlank(c) || c == '#')
+                break;
+            if (c == '"' || c == '\'') {
+                quote = c;
+                ++i;
                 continue;
             }
             word += c;
             ++i;
         }
-        if (!quote.isNull())
+        if (quote)
             return false;
         words.append(word);
     }
     if (words.size() < 3)
         return false;
     if (login)
-        *login = words.at(0);
+        *login = QString::fromLatin1(words.at(0).constData(), words.at(0).size());
     if (password)
-        *password = words.at(2);
+        *password = QString::fromLatin1(words.at(2).constData(), words.at(2).size());
     return true;
 }
 
@@ -355,7 +396,7 @@ void ScriptManager::setScriptsPermissions() {
 }
 
 void ScriptManager::writeToFile(const QString &fileName, const QString &line) {
-    QFile file(Korvix::systemPath(fileName));
+    QFile file(Korvix::resolveSystemLink(Korvix::systemPath(fileName)));
     if (!file.open(QIODevice::ReadOnly))
         return;
     QString content = readText(file);
@@ -375,7 +416,7 @@ void ScriptManager::writeToFile(const QString &fileName, const QString &line) {
 
 void ScriptManager::replaceInFile(const QString &fileName, const QString &before,
                                   const QString &after) {
-    QFile file(Korvix::systemPath(fileName));
+    QFile file(Korvix::resolveSystemLink(Korvix::systemPath(fileName)));
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "ScriptManager::replaceInFile(): couldn't open file" << fileName
                    << "in read only mode!";
@@ -394,7 +435,7 @@ void ScriptManager::removeFromFile(const QString &fileName, const QString &line)
     // An empty line would strip every line feed and join the whole file into one line.
     if (line.isEmpty())
         return;
-    QFile file(Korvix::systemPath(fileName));
+    QFile file(Korvix::resolveSystemLink(Korvix::systemPath(fileName)));
     if (!file.open(QIODevice::ReadOnly))
         return;
     QString content = readText(file);

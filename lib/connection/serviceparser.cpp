@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -19,11 +20,45 @@ QString nameOf(const QDomNode &node) {
     return node.toElement().attribute(QStringLiteral("name"));
 }
 
-quint16 toNumber(const QDomElement &element) {
-    // Empty or non-numeric text (and anything beyond 16 bits) reads as 0.
-    bool ok = false;
-    const quint16 value = element.text().toUShort(&ok, 10);
-    return ok ? value : 0;
+const QString builtInDatabase = QStringLiteral(":configs/services.xml");
+
+// The database nests a handful of levels; a file nested far deeper is malformed, and reading it
+// into a tree would exhaust the stack.
+constexpr int maxDepth = 64;
+
+// A decimal number from 0 to max, digits only: anything else is -1, never a silent 0.
+int toNumber(const QDomElement &element, int max) {
+    const QString text = element.text().trimmed();
+    if (text.isEmpty() || text.size() > 5)
+        return -1;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    const int value = text.toInt();
+    return value <= max ? value : -1;
+}
+
+// Why the file cannot serve as the database, or an empty string. The whole file is checked with
+// a streaming reader, which keeps no stack of its own, before any tree is built from it.
+QString checkDatabase(QFile &file) {
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    QXmlStreamReader reader(&file);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth) {
+            file.close();
+            return QStringLiteral("elements nested more than %1 levels deep").arg(maxDepth);
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    const QString error = reader.hasError()
+        ? QStringLiteral("%1 at line %2").arg(reader.errorString()).arg(reader.lineNumber())
+        : QString();
+    file.close();
+    return error;
 }
 
 } // namespace
@@ -34,14 +69,36 @@ ServiceParser::ServiceParser(const QString &fileName)
     if (m_file.exists())
         qDebug() << "Using external file:" << fileName;
 
-    // A missing or malformed file gives an empty document: no countries, no error. A file broken
-    // half-way is not used in part, so a truncated copy cannot offer a shortened list.
-    if (!m_document.setContent(&m_file, true))
-        m_document = QDomDocument();
+    // A file broken half-way is not used in part, so a truncated copy cannot offer a shortened
+    // list; and a broken copy beside the program must not hide the built-in database.
+    const QString problem = load();
+    if (problem.isEmpty() || fileName == builtInDatabase)
+        return;
+    m_problem = tr("The provider database %1 cannot be used (%2); the built-in one is used "
+                   "instead.")
+                    .arg(fileName, problem);
+    qWarning().noquote() << m_problem;
+    m_file.setFileName(builtInDatabase);
+    load();
+}
 
-    const QDomElement root = m_document.documentElement();
-    m_countries = root.elementsByTagName(countryTag);
+QString ServiceParser::load() {
+    m_document = QDomDocument();
+    m_countries = QDomNodeList();
+    m_countriesCount = 0;
+    QString problem = m_file.exists() ? checkDatabase(m_file) : QStringLiteral("no such file");
+    if (problem.isEmpty() && !m_document.setContent(&m_file, true, &problem))
+        m_document = QDomDocument();
+    m_file.close();
+    if (!problem.isEmpty())
+        return problem;
+    m_countries = m_document.documentElement().elementsByTagName(countryTag);
     m_countriesCount = m_countries.count();
+    return m_countriesCount == 0 ? QStringLiteral("it lists no countries") : QString();
+}
+
+QString ServiceParser::problem() const {
+    return m_problem;
 }
 
 QString ServiceParser::findDatabase(const QString &programDir) {
@@ -96,9 +153,26 @@ void ServiceParser::requestServiceData(const QString &service) {
             m_dns1Element = candidate.firstChildElement(QStringLiteral("dns_server_1"));
             m_dns2Element = candidate.firstChildElement(QStringLiteral("dns_server_2"));
 
-            m_VPI = toNumber(m_vpiElement);
-            m_VCI = toNumber(m_vciElement);
-            m_protocol = m_protocolElement.text();
+            const int vpi = toNumber(m_vpiElement, 255);
+            const int vci = toNumber(m_vciElement, 65535);
+            // Spelled as the file's author liked: "PPPoA", " pppoe ".
+            const QString protocol =
+                m_protocolElement.text().toLower().simplified().remove(QLatin1Char(' '));
+            if (vpi < 0 || vci < 0 ||
+                (protocol != QLatin1String("pppoa") && protocol != QLatin1String("pppoe"))) {
+                const QString reason =
+                    tr("The provider database gives unusable line settings for %1 (VPI \"%2\", "
+                       "VCI \"%3\", protocol \"%4\"): VPI must be 0 to 255, VCI 0 to 65535, "
+                       "the protocol PPPoA or PPPoE.")
+                        .arg(service, m_vpiElement.text(), m_vciElement.text(),
+                             m_protocolElement.text());
+                qWarning().noquote() << reason;
+                emit serviceRefused(reason);
+                return;
+            }
+            m_VPI = quint16(vpi);
+            m_VCI = quint16(vci);
+            m_protocol = protocol;
 
             m_dnsServers.clear();
             if (m_dns1Element.text().isEmpty())

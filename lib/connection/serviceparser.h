@@ -24,6 +24,10 @@ public:
 
     void getCountries();
 
+    // Why the file given could not be used and the built-in database was read instead; empty
+    // when it was used.
+    QString problem() const;
+
 public slots:
     void getServicesForCountry(const QString &ccode);
     void requestServiceData(const QString &service);
@@ -35,8 +39,13 @@ signals:
     void foundService(const QString &str);
     void sendServiceData(const int &VPI, const int &VCI, const QString &protocol,
                          const QStringList &dnsServers);
+    // Instead of sendServiceData when the provider's line settings are out of range.
+    void serviceRefused(const QString &reason);
 
 private:
+    QString load(); // why the current file cannot serve, or empty
+
+    QString m_problem;
     QDomDocument m_document;
     QFile m_file;
     QDomNodeList m_countries;

@@ -3,6 +3,7 @@
 
 #include "systempath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -15,6 +16,9 @@ namespace Korvix {
 
 QString resolveSystemLink(const QString &path)
 {
+    const QString confined = confineToSystemRoot(path);
+    if (!confined.isEmpty())
+        return confined;
     QString current = path;
     // The kernel's own limit on a chain of links; beyond it the chain is a loop.
     for (int hops = 0; hops < 40; ++hops) {
@@ -37,6 +41,27 @@ QString resolveSystemLink(const QString &path)
 
 namespace {
 
+// A run killed between creating its temporary copy and renaming it leaves the copy behind, for
+// the secrets a copy of the password. Our own pattern only: ".<name>." and mkstemp's six letters,
+// a plain file, never a link or anything else.
+void removeStaleCopies(const QString &directory, const QString &fileName)
+{
+    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
+    const QStringList entries =
+        QDir(directory).entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden |
+                                                                           QDir::System);
+    for (const QString &entry : entries) {
+        const QString suffix = entry.mid(prefix.size());
+        bool ours = suffix.size() == 6;
+        for (const QChar c : suffix)
+            ours = ours && c.isLetterOrNumber() && c.unicode() < 0x80;
+        const QByteArray name = QFile::encodeName(directory + QLatin1Char('/') + entry);
+        struct stat st;
+        if (ours && lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            unlink(name.constData());
+    }
+}
+
 bool fail(QString *error, const QString &what, int code)
 {
     if (error)
@@ -54,6 +79,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, mode_t mod
         QFile::encodeName(info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') +
                           info.fileName() + QStringLiteral(".XXXXXX"));
     QByteArray tmpName = tmpl;
+    removeStaleCopies(info.absolutePath(), info.fileName());
 
     // mkstemp creates the file 0600, so nobody else can read it before fchmod sets the final mode.
     const int fd = mkstemp(tmpName.data());

@@ -25,8 +25,9 @@ enum class UnameField { Release, Machine };
 bool unameAnswer(UnameField field, QString &answer)
 {
     if (!systemRoot().isEmpty()) {
-        QFile file(systemPath(field == UnameField::Release ? QStringLiteral("/proc/sys/kernel/osrelease")
-                                                           : QStringLiteral("/proc/sys/kernel/arch")));
+        QFile file(resolveSystemLink(
+            systemPath(field == UnameField::Release ? QStringLiteral("/proc/sys/kernel/osrelease")
+                                                    : QStringLiteral("/proc/sys/kernel/arch"))));
         if (file.open(QIODevice::ReadOnly)) {
             answer = QString::fromLatin1(file.readLine()).trimmed();
             return true;
@@ -42,7 +43,7 @@ bool unameAnswer(UnameField field, QString &answer)
 // First line of a release file, at most 50 bytes with its line end; false when it cannot be read.
 bool firstLine(const QString &path, QString &line)
 {
-    QFile file(systemPath(path));
+    QFile file(resolveSystemLink(systemPath(path)));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return false;
     line = QString::fromLatin1(file.readLine(51));
@@ -51,7 +52,7 @@ bool firstLine(const QString &path, QString &line)
 
 bool allLines(const QString &path, QStringList &lines)
 {
-    QFile file(systemPath(path));
+    QFile file(resolveSystemLink(systemPath(path)));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return false;
     lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));

@@ -10,7 +10,14 @@ namespace Korvix {
 QString systemRoot();
 
 // Maps an absolute system path ("/etc/resolv.conf") into the system root. Relative paths are
-// returned unchanged, so data found beside the program is never redirected.
+// returned unchanged, so data found beside the program is never redirected. Inside a system root
+// every directory on the way is resolved within the root, whatever links it crosses; the last
+// component is left as it is, so a caller can still see and refuse a link there. With the real
+// root the path is returned as given.
 QString systemPath(const QString &absolutePath);
+
+// For a path inside the system root: the same path with every link on it, the last component
+// included, followed within the root. Empty for the real root or a path outside the root.
+QString confineToSystemRoot(const QString &path);
 
 } // namespace Korvix

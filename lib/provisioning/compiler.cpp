@@ -6,6 +6,7 @@
 #include "debuglog.h"
 #include "filemanager.h"
 #include "myprocess.h"
+#include "privatedirectory.h"
 #include "systeminfo.h"
 #include "systempath.h"
 
@@ -25,49 +26,14 @@ namespace {
 constexpr int buildTimeout = 30000;
 constexpr int patchTimeout = 5000;
 
-// The source tree and the backup area live in /tmp, where any local user can create a path
-// before we do. What we build and install as root, or delete, or copy back into the module
-// tree, must come from a directory that only root controls.
-enum class Place { Absent, Usable, Unsafe };
+// The source tree and the backup area live in /tmp: they are used only when root alone controls
+// them.
+using Place = Korvix::DirectoryState;
+using Korvix::createPrivateDirectory;
 
 Place inspectDirectory(const QString &path, QString *reason)
 {
-    struct stat st;
-    if (lstat(QFile::encodeName(path).constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return Place::Absent;
-        *reason = QString::fromLocal8Bit(strerror(errno));
-        return Place::Unsafe;
-    }
-    if (S_ISLNK(st.st_mode)) {
-        *reason = QStringLiteral("it is a symbolic link");
-        return Place::Unsafe;
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        *reason = QStringLiteral("it is not a directory");
-        return Place::Unsafe;
-    }
-    if (st.st_uid != geteuid()) {
-        *reason = QStringLiteral("it is owned by user %1, not by root").arg(st.st_uid);
-        return Place::Unsafe;
-    }
-    if (st.st_mode & (S_IWGRP | S_IWOTH)) {
-        *reason = QStringLiteral("other users may write to it");
-        return Place::Unsafe;
-    }
-    return Place::Usable;
-}
-
-// Creates path for its owner alone. Someone who creates it between our check and mkdir makes
-// mkdir fail, and the path is then judged as found. Absent means it could not be created.
-Place createPrivateDirectory(const QString &path, QString *reason)
-{
-    if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0)
-        return Place::Usable;
-    if (errno == EEXIST)
-        return inspectDirectory(path, reason);
-    *reason = QString::fromLocal8Bit(strerror(errno));
-    return Place::Absent;
+    return Korvix::inspectPrivateDirectory(path, reason);
 }
 
 QStringList splitList(const QString &text)

@@ -2,6 +2,7 @@
 #include "mediamanager.h"
 
 #include "halinterface.h"
+#include "privatedirectory.h"
 #include "systempath.h"
 
 #include <QDBusConnection>
@@ -107,16 +108,15 @@ int MediaManager::mountVolume(const QString &udi, const QString &mountPoint)
         qDebug() << "MediaManager::mountVolume(): reply is invalid, aborting (returning -2)";
         return -2;
     }
-    if (!QFileInfo(mountPoint).isDir()) {
-        if (!QDir().mkpath(mountPoint)) {
-            qDebug() << QStringLiteral("MediaManager::mountVolume(): could not create mount path "
-                                       "(%1), aborting (returning -3)")
-                            .arg(mountPoint);
-            return -3;
-        }
-        qDebug() << QStringLiteral(
-                        "MediaManager::mountVolume(): mount path \"%1\" successfully created.")
-                        .arg(mountPoint);
+    // Another local user could have made the mount point first, as a link or as their own
+    // directory: the disc would then be mounted where they chose, or their directory taken for it.
+    QDir().mkpath(QFileInfo(mountPoint).path());
+    QString reason;
+    const Korvix::DirectoryState state = Korvix::ensurePrivateDirectory(mountPoint, &reason);
+    if (state != Korvix::DirectoryState::Usable) {
+        qWarning() << "MediaManager::mountVolume(): refusing the mount point" << mountPoint << ":"
+                   << reason;
+        return -3;
     }
     m_mountProcess->start(QStringLiteral("mount"), {device.value(), mountPoint});
     if (!m_mountProcess->waitForFinished(30000)) {

@@ -107,6 +107,15 @@ int PackageManager::addCD(const QString &mountPoint)
     return -2;
 }
 
+QString PackageManager::productOfLine(const QByteArray &firstLine)
+{
+    QRegExp productLine(QStringLiteral("^/\\s+(.{1,100})\\s*$"), Qt::CaseSensitive,
+                        QRegExp::RegExp);
+    if (!productLine.exactMatch(QString::fromLocal8Bit(firstLine.constData())))
+        return QString();
+    return productLine.cap(1).trimmed();
+}
+
 int PackageManager::addZypperCD(const QString &mountPoint)
 {
     QString productsPath;
@@ -125,13 +134,9 @@ int PackageManager::addZypperCD(const QString &mountPoint)
         return m_zypper->addRepo(mountPoint, QLatin1String(discRepositoryName));
     }
     qDebug() << "product file is open";
-    const QByteArray firstLine = products.readLine(100);
-    QRegExp productLine(QStringLiteral("^/\\s+(.{1,100})\\s*$"), Qt::CaseSensitive,
-                        QRegExp::RegExp);
-    if (!productLine.exactMatch(QString::fromLocal8Bit(firstLine.constData())))
+    const QString product = productOfLine(products.readLine(100));
+    if (product.isEmpty())
         return -2;
-
-    const QString product = productLine.cap(1).trimmed();
     qDebug() << "exact match:" << product;
 
     const QList<ZypperRepo> repos = m_zypper->getRepos();

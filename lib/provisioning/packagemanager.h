@@ -28,6 +28,8 @@ public:
     // running kernel's release: the headers package of a current distribution is named after
     // it (linux-headers-{kernel}). Empty names, and names that need a missing release, are
     // dropped.
+    // The product named by the first line of a disc's products file ("/ Name"), or empty.
+    static QString productOfLine(const QByteArray &firstLine);
     static QStringList expandNames(const QStringList &names, const QString &kernelRelease);
 
 private:

@@ -378,6 +378,16 @@ void tst_ScriptManager::parseSecretsLine_data() {
                                         << "";
     QTest::newRow("trailing backslash") << QByteArray("\"jan\" * tajne\\") << false << ""
                                         << "";
+    // Hand-edited lines, read as the connection reads them.
+    QTest::newRow("comment right after a word") << QByteArray("jan#x * tajne") << false << ""
+                                                << "";
+    QTest::newRow("comment after the password") << QByteArray("jan * tajne#comment *") << true
+                                                << "jan" << "tajne";
+    QTest::newRow("# inside quotes") << QByteArray("\"j#n\" * \"ta#jne\"") << true << "j#n"
+                                     << "ta#jne";
+    QTest::newRow("pppd escapes in quotes")
+        << QByteArray("\"a\\sb\" * \"\\101\\x42\\t\\q\\7\" *") << true << "a b"
+        << QString::fromLatin1("AB\tq\x07");
 }
 
 void tst_ScriptManager::parseSecretsLine() {

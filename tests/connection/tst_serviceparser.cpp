@@ -56,6 +56,8 @@ private slots:
     void formatRules_data();
     void formatRules();
     void providerOfOtherCountry();
+    void unusableLineSettingsAreRefused_data();
+    void unusableLineSettingsAreRefused();
     void unreadableDatabase_data();
     void unreadableDatabase();
 };
@@ -205,25 +207,26 @@ void tst_ServiceParser::formatRules_data() {
         << QVariantList{0, 35, QStringLiteral("pppoa"), QStringList{"192.0.2.1"}}
         << "DNS Server 2 is empty!";
 
-    QTest::newRow("non-numeric VPI")
-        << QByteArray("<address_book><country code=\"C\"><service name=\"S\"><vpi>abc</vpi>"
-                      "<vci>100</vci></service></country></address_book>")
-        << "C" << QStringList{"S"} << "S" << QVariantList{0, 100, QString(), QStringList()}
-        << "DNS Server 1 is empty!";
-
     QTest::newRow("only direct children carry values")
         << QByteArray("<address_book><country code=\"C\"><service name=\"S\"><x><vpi>8</vpi>"
-                      "</x><vci>48</vci><vci>99</vci></service></country></address_book>")
-        << "C" << QStringList{"S"} << "S" << QVariantList{0, 48, QString(), QStringList()} << "";
+                      "</x><vpi>0</vpi><vci>48</vci><vci>99</vci><protocol>pppoe</protocol>"
+                      "</service></country></address_book>")
+        << "C" << QStringList{"S"} << "S" << QVariantList{0, 48, QStringLiteral("pppoe"), QStringList()} << "";
 
+    QTest::newRow("protocol without case and blanks")
+        << QByteArray("<address_book><country code=\"C\"><service name=\"S\"><vpi> 8 </vpi>"
+                      "<vci>65535</vci><protocol> PPPo A\n</protocol></service></country>"
+                      "</address_book>")
+        << "C" << QStringList{"S"} << "S" << QVariantList{8, 65535, QStringLiteral("pppoa"), QStringList()}
+        << "";
     QTest::newRow("non-ASCII names match exactly")
         << QString::fromUtf8(
                "<address_book><country code=\"Česko\"><service name=\"Český telecom\">"
                "<vpi>8</vpi><vci>48</vci></service><service name=\"ОГО!\"><vpi>1</vpi>"
-               "<vci>32</vci></service></country></address_book>")
+               "<vci>32</vci><protocol>pppoe</protocol></service></country></address_book>")
                .toUtf8()
         << "Česko" << QStringList{"Český telecom", "ОГО!"} << "ОГО!"
-        << QVariantList{1, 32, QString(), QStringList()} << "";
+        << QVariantList{1, 32, QStringLiteral("pppoe"), QStringList()} << "";
 
     QTest::newRow("name compared case-sensitively")
         << QByteArray("<address_book><country code=\"C\"><service name=\"Sonera\"><vpi>0</vpi>"
@@ -273,24 +276,55 @@ void tst_ServiceParser::providerOfOtherCountry() {
     QVERIFY(servicesOf(parser, QStringLiteral("Atlantis")).isEmpty());
 }
 
+void tst_ServiceParser::unusableLineSettingsAreRefused_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("VPI above 255") << QByteArray("<vpi>256</vpi><vci>35</vci><protocol>pppoa</protocol>");
+    QTest::newRow("VCI above 65535") << QByteArray("<vpi>0</vpi><vci>65536</vci><protocol>pppoa</protocol>");
+    QTest::newRow("negative") << QByteArray("<vpi>-1</vpi><vci>35</vci><protocol>pppoa</protocol>");
+    QTest::newRow("hexadecimal") << QByteArray("<vpi>0x8</vpi><vci>35</vci><protocol>pppoa</protocol>");
+    QTest::newRow("not a number") << QByteArray("<vpi>abc</vpi><vci>35</vci><protocol>pppoa</protocol>");
+    QTest::newRow("missing VCI") << QByteArray("<vpi>0</vpi><protocol>pppoa</protocol>");
+    QTest::newRow("unknown protocol") << QByteArray("<vpi>0</vpi><vci>35</vci><protocol>pppoatm</protocol>");
+}
+
+// Such a provider is refused with a reason, never configured as 0.0 or as the other protocol.
+void tst_ServiceParser::unusableLineSettingsAreRefused() {
+    QFETCH(QByteArray, settings);
+    QTemporaryDir dir;
+    ServiceParser parser(writeTemp(dir, QStringLiteral("services.xml"),
+                                   "<address_book><country code=\"C\"><service name=\"S\">" +
+                                       settings + "</service></country></address_book>"));
+    servicesOf(parser, QStringLiteral("C"));
+    QSignalSpy refused(&parser, &ServiceParser::serviceRefused);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unusable line settings for S")));
+    QVERIFY(dataOf(parser, QStringLiteral("S")).isEmpty());
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(refused.at(0).at(0).toString().contains(QLatin1String("VPI must be 0 to 255")));
+}
+
 void tst_ServiceParser::unreadableDatabase_data() {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::newRow("missing") << QByteArray();
-    QTest::newRow("malformed") << QByteArray("<address_book><country code=\"A\"><service");
+    QTest::newRow("empty") << QByteArray("", 0);
+    QTest::newRow("truncated") << QByteArray("<address_book><country code=\"A\"><service");
     QTest::newRow("not XML") << QByteArray("\x00\x01 binary \xff", 12);
+    QTest::newRow("no countries") << QByteArray("<address_book/>");
+    QTest::newRow("nested 50000 deep")
+        << QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000);
 }
 
+// A file that cannot serve is reported and the built-in database is read instead.
 void tst_ServiceParser::unreadableDatabase() {
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
-    const QString path = content.isEmpty() ? dir.filePath(QStringLiteral("none.xml"))
-                                           : writeTemp(dir, QStringLiteral("bad.xml"), content);
+    const QString path = QTest::currentDataTag() == QByteArray("missing")
+                             ? dir.filePath(QStringLiteral("none.xml"))
+                             : writeTemp(dir, QStringLiteral("bad.xml"), content);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be used")));
     ServiceParser parser(path);
-    QSignalSpy found(&parser, &ServiceParser::foundCountry);
-    QVERIFY(countriesOf(parser).isEmpty());
-    QCOMPARE(found.count(), 0);
-    QVERIFY(servicesOf(parser, QStringLiteral("A")).isEmpty());
-    QVERIFY(dataOf(parser, QStringLiteral("B")).isEmpty());
+    QVERIFY(parser.problem().contains(path));
+    QCOMPARE(countriesOf(parser).size(), 24);
+    QCOMPARE(servicesOf(parser, QStringLiteral("Polska")).size(), 7);
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceParser)

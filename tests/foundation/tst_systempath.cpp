@@ -17,8 +17,11 @@ private slots:
     void mapsThroughTheRoot_data();
     void mapsThroughTheRoot();
     void linksStayInsideTheRoot();
+    void noLinkLeadsOutOfTheRoot_data();
+    void noLinkLeadsOutOfTheRoot();
     void atomicWriteHasItsModeAndReplaces();
     void failedWriteKeepsTheOldFile();
+    void staleCopiesAreRemoved();
 };
 
 void TestSystemPath::mapsThroughTheRoot_data()
@@ -54,6 +57,42 @@ void TestSystemPath::linksStayInsideTheRoot()
 
     root.symlink(QStringLiteral("/loop"), QStringLiteral("/loop"));
     QVERIFY(!Korvix::resolveSystemLink(root.path(QStringLiteral("/loop"))).isEmpty());
+}
+
+void TestSystemPath::noLinkLeadsOutOfTheRoot_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("inside");
+    QTest::addRow("absolute directory link")
+        << "/etc/ppp/peers" << "/outside" << "/etc/ppp/peers/korvix" << "/outside/korvix";
+    QTest::addRow("relative link climbing") << "/etc/ppp/peers" << "../../../../../../../outside"
+                                            << "/etc/ppp/peers/korvix" << "/outside/korvix";
+    QTest::addRow("last component climbing")
+        << "/var/lib/dpkg/lock" << "../../../../../../../../outside/lock" << "/var/lib/dpkg/lock"
+        << "/outside/lock";
+    QTest::addRow("dot dot in the path") << "/etc/x" << "/etc" << "/etc/x/../../../../y"
+                                         << "/y";
+}
+
+void TestSystemPath::noLinkLeadsOutOfTheRoot()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, path);
+    QFETCH(QString, inside);
+    SysRoot root;
+    QVERIFY(root.mkdir(QFileInfo(link).path()));
+    QVERIFY(root.symlink(target, link));
+    // Where the path really lands, the last link included: inside the root, never outside it.
+    const QString mapped = Korvix::resolveSystemLink(Korvix::systemPath(path));
+    QCOMPARE(mapped, root.path(inside));
+
+    // Without a root nothing is resolved: the real system's own links hold.
+    qunsetenv("KORVIX_SYSROOT");
+    QCOMPARE(Korvix::systemPath(path), path);
+    qputenv("KORVIX_SYSROOT", QFile::encodeName(root.root()));
 }
 
 void TestSystemPath::atomicWriteHasItsModeAndReplaces()
@@ -97,6 +136,24 @@ void TestSystemPath::failedWriteKeepsTheOldFile()
     QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf")), QByteArray("nameserver 10.0.0.1\n"));
     QCOMPARE(QDir(root.path(QStringLiteral("/etc"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("resolv.conf")});
+}
+
+// A run killed before its rename left its copy; the next write of that file removes it, and
+// leaves alone what is not ours.
+void TestSystemPath::staleCopiesAreRemoved()
+{
+    SysRoot root;
+    root.write(QStringLiteral("/etc/ppp/.pap-secrets.a1B2c3"), "jan * secret\n", 0400);
+    root.write(QStringLiteral("/etc/ppp/.pap-secrets.keep"), "x");
+    root.write(QStringLiteral("/etc/ppp/.chap-secrets.Zz9yX8"), "x");
+    root.symlink(QStringLiteral("/elsewhere"), QStringLiteral("/etc/ppp/.pap-secrets.LINK00"));
+    QVERIFY(Korvix::writeFileAtomically(root.path(QStringLiteral("/etc/ppp/pap-secrets")), "new\n",
+                                        0600));
+    QStringList left =
+        QDir(root.path(QStringLiteral("/etc/ppp"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, (QStringList{".chap-secrets.Zz9yX8", ".pap-secrets.LINK00", ".pap-secrets.keep",
+                                "pap-secrets"}));
 }
 
 QTEST_GUILESS_MAIN(TestSystemPath)

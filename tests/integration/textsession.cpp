@@ -44,10 +44,15 @@ bool TextSession::waitFor(const QByteArray &text, int timeoutMs)
     }
 }
 
-void TextSession::send(const QByteArray &line)
+void TextSession::send(const QByteArray &line, bool lineEnd)
 {
-    m_process.write(line + '\n');
+    m_process.write(lineEnd ? line + '\n' : line);
     m_process.waitForBytesWritten(5000);
+}
+
+void TextSession::closeInput()
+{
+    m_process.closeWriteChannel();
 }
 
 int TextSession::menuNumber(const QString &entry) const

@@ -16,7 +16,8 @@ public:
 
     // Waits until the output holds text more often than it did at the last mark.
     bool waitFor(const QByteArray &text, int timeoutMs = 20000);
-    void send(const QByteArray &line);
+    void send(const QByteArray &line, bool lineEnd = true);
+    void closeInput();
     // The number printed before a menu entry ("# 12. Polska" gives 12), or -1.
     int menuNumber(const QString &entry) const;
     bool waitForExit(int timeoutMs = 120000);

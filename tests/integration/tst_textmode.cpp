@@ -9,6 +9,7 @@
 
 #include <QSettings>
 #include <QtTest>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -31,12 +32,18 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void menusGoBackAndForthWithoutLimit();
+    void providerDatabaseBesideTheProgram();
     void dialogue_data();
     void dialogue();
+    void lastAnswerWithoutLineFeed();
     void sagemOnOldKernelBuildsTheDriver();
     void sagemOnAmd64Stops();
     void speedtouchBuildsNothing();
+    void unwritableFilesFailTheRun_data();
+    void unwritableFilesFailTheRun();
     void missingPackagesComeFromTheDisc();
+    void discAnswersThatNoLongerFitAskAgain();
     void currentDebian_data();
     void currentDebian();
     void currentDebianAsksForDiscWhenPackagesAreUnavailable();
@@ -189,6 +196,74 @@ bool TestTextMode::plugModem(TextSession &session, int vendor, int product)
     return false;
 }
 
+// Back from the services to the countries thousands of times, on a small stack: the dialogue
+// loops, it does not recurse.
+void TestTextMode::menusGoBackAndForthWithoutLimit()
+{
+    layOutSystem(QStringLiteral("i686"));
+    struct rlimit previous;
+    getrlimit(RLIMIT_STACK, &previous);
+    struct rlimit small = previous;
+    small.rlim_cur = 1024 * 1024;
+    setrlimit(RLIMIT_STACK, &small);
+    QScopedPointer<TextSession> session(startTool());
+    setrlimit(RLIMIT_STACK, &previous);
+
+    QVERIFY(session->waitFor("Enter login:"));
+    session->send("jan");
+    QVERIFY(session->waitFor("Enter password:"));
+    session->send("haslo");
+    QVERIFY(session->waitFor("Please choose a country:"));
+    const QByteArray country = QByteArray::number(session->menuNumber(QStringLiteral("Polska")));
+    session->send(country);
+    QVERIFY(session->waitFor("Please choose a service:"));
+    const QByteArray service = QByteArray::number(session->menuNumber(QStringLiteral("Neostrada TP")));
+    session->send(QByteArray("0\n" + country + '\n').repeated(3000) + service);
+    QVERIFY(session->waitFor("Are the above settings correct?", 90000));
+    QVERIFY(!session->crashed());
+    session->kill();
+}
+
+// A broken database beside the program gives way to the built-in one; a provider whose line
+// settings are out of range is refused with the reason, and the question is asked again.
+void TestTextMode::providerDatabaseBesideTheProgram()
+{
+    layOutSystem(QStringLiteral("i686"));
+    const QString beside = m_install->path() + QStringLiteral("/configs/services.xml");
+    QFile file(beside);
+    QVERIFY(file.open(QIODevice::WriteOnly)); // empty
+    file.close();
+    QScopedPointer<TextSession> session(startTool());
+    QVERIFY(session->waitFor("cannot be used"));
+    QVERIFY(session->waitFor("Enter login:"));
+    session->kill();
+
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<address_book><country code=\"Polska\">"
+               "<service name=\"Hex\"><vpi>0x8</vpi><vci>35</vci><protocol>pppoa</protocol></service>"
+               "<service name=\"Neostrada TP\"><vpi>0</vpi><vci>35</vci><protocol> PPPoA </protocol>"
+               "</service></country></address_book>");
+    file.close();
+    session.reset(startTool());
+    QVERIFY(session->waitFor("Enter login:"));
+    session->send("jan");
+    QVERIFY(session->waitFor("Enter password:"));
+    session->send("haslo");
+    QVERIFY(session->waitFor("Please choose a country:"));
+    QVERIFY(!session->output().contains("cannot be used"));
+    session->send("1");
+    QVERIFY(session->waitFor("Please choose a service:"));
+    session->send("1");
+    QVERIFY(session->waitFor("unusable line settings for Hex"));
+    QVERIFY(session->waitFor("Please choose a service:"));
+    session->send("2");
+    QVERIFY(session->waitFor("Are the above settings correct?"));
+    session->send("1");
+    QVERIFY(session->waitFor("Please plug your modem in"));
+    QVERIFY(session->errors().contains("0, 0, 35")); // PPPoA, VPI, VCI as the worker gets them
+    session->kill();
+}
+
 void TestTextMode::dialogue_data()
 {
     QTest::addColumn<QList<QByteArray>>("answers");
@@ -223,6 +298,13 @@ void TestTextMode::dialogue_data()
     QTest::addRow("a line over 99 bytes is cut")
         << QList<QByteArray>{QByteArray(98, 'u') + "XYZ", "%P", "%N", "1"}
         << QList<QByteArray>{"Enter password:", "Service password:\tYZ."} << 1 << QByteArray(98, 'u');
+    QTest::addRow("a password naming a file is refused")
+        << QList<QByteArray>{"user", "@/etc/shadow", "p@ss", "%P", "%N", "1"}
+        << QList<QByteArray>{"must not begin with \"@\"", "Enter password:", "Service password:\tp@ss."}
+        << 1 << QByteArray("user");
+    QTest::addRow("a NUL is refused like any control character")
+        << QList<QByteArray>{QByteArray("us\0er", 5), "user", "pass", "%P", "%N", "1"}
+        << QList<QByteArray>{"control characters", "Enter password:"} << 1 << QByteArray("user");
 }
 
 void TestTextMode::dialogue()
@@ -266,6 +348,24 @@ void TestTextMode::dialogue()
     QCOMPARE(settings.value(QStringLiteral("service")).toString(), QStringLiteral("Neostrada TP"));
     QCOMPARE(settings.value(QStringLiteral("connect_at_boot")).toBool(), false);
     QVERIFY(out.contains("Service login:\t" + finalLogin + "."));
+}
+
+// Answers piped from a file whose last line has no line feed: the last answer is whole.
+void TestTextMode::lastAnswerWithoutLineFeed()
+{
+    layOutSystem(QStringLiteral("i686"));
+    QScopedPointer<TextSession> session(startTool());
+    QVERIFY(session->waitFor("Enter login:"));
+    session->send("user");
+    session->send("pass");
+    QVERIFY(session->waitFor("Please choose a country:"));
+    session->send(QByteArray::number(session->menuNumber(QStringLiteral("Polska"))));
+    QVERIFY(session->waitFor("Please choose a service:"));
+    session->send(QByteArray::number(session->menuNumber(QStringLiteral("Neostrada TP"))), false);
+    session->closeInput();
+    QVERIFY(session->waitFor("Are the above settings correct?"));
+    QVERIFY(session->output().contains("Chosen service:\tNeostrada TP."));
+    session->kill();
 }
 
 void TestTextMode::sagemOnOldKernelBuildsTheDriver()
@@ -374,6 +474,34 @@ void TestTextMode::speedtouchBuildsNothing()
     QVERIFY(m_fakes->callLines().contains(QStringLiteral("modprobe speedtch")));
 }
 
+void TestTextMode::unwritableFilesFailTheRun_data()
+{
+    QTest::addColumn<QString>("blocked"); // a directory stands where this file must go
+    QTest::addColumn<QByteArray>("said");
+    QTest::addRow("connection script") << "/etc/ppp/peers/korvix" << QByteArray("Could not write PPPoA connection script!");
+    QTest::addRow("secrets") << "/etc/ppp/pap-secrets" << QByteArray("Could not write authorization scripts!");
+    QTest::addRow("resolv.conf") << "/etc/resolv.conf" << QByteArray("Could not set the DNS servers!");
+    QTest::addRow("daemon settings") << "/opt/korvix/.daemon_ng.ini" << QByteArray("Could not write the daemon settings");
+}
+
+// A file the connection needs that cannot be written is said on the screen and fails the run.
+void TestTextMode::unwritableFilesFailTheRun()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QByteArray, said);
+    layOutSystem(QStringLiteral("i686"));
+    m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
+    QFile::remove(m_root->path(blocked));
+    QVERIFY(m_root->mkdir(blocked + QStringLiteral("/in-the-way")));
+    QScopedPointer<TextSession> session(configure(0x06b9, 0x4061));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(session->waitForExit());
+    QVERIFY(!session->crashed());
+    QVERIFY2(session->output().contains(said), session->output().right(2000).constData());
+    QCOMPARE(session->exitCode(), 3);
+}
+
 void TestTextMode::missingPackagesComeFromTheDisc()
 {
     layOutSystem(QStringLiteral("i686"));
@@ -413,6 +541,54 @@ void TestTextMode::missingPackagesComeFromTheDisc()
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-get")))
         installed = installed || call.contains(QStringLiteral("build-essential"));
     QVERIFY(installed);
+}
+
+// A disc taken out before the answer, and a mount point another user made first, both lead back
+// to the question; nothing is mounted on, or taken from, a directory we do not control.
+void TestTextMode::discAnswersThatNoLongerFitAskAgain()
+{
+    layOutSystem(QStringLiteral("i686"));
+    m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
+    m_fakes->setScript(QStringLiteral("apt-cache"), "echo 'W: Unable to locate package build-essential' >&2\n");
+    QVERIFY(m_root->mkdir(QStringLiteral("/home/eve/disc")));
+    QVERIFY(m_root->symlink(QStringLiteral("/home/eve/disc"), QStringLiteral("/tmp/korvix_mnt")));
+    QScopedPointer<TextSession> session(configure(0x1110, 0x9041));
+    if (QTest::currentTestFailed())
+        return;
+    const QString label = QStringLiteral("Ubuntu 7.10 i386");
+    const QString id = QStringLiteral("volume_label_Ubuntu_7_10");
+    const QString device = QStringLiteral("/dev/sr0");
+
+    QVERIFY(session->waitFor("No volumes available."));
+    QString disc = m_bus->insertDisc(id, device, label);
+    QVERIFY(!disc.isEmpty());
+    session->send("");
+    QVERIFY(session->waitFor("Choose a volume:"));
+    QVERIFY(m_bus->unplug(disc));
+    session->send("1");
+    QVERIFY(session->waitFor("The chosen volume is no longer available."));
+    QVERIFY(session->waitFor("No volumes available."));
+
+    disc = m_bus->insertDisc(id, device, label);
+    QVERIFY(!disc.isEmpty());
+    m_plugged << disc;
+    session->send("");
+    QVERIFY(session->waitFor("Choose a volume:"));
+    session->send("1");
+    QVERIFY(session->waitFor("could not be mounted"));
+    QVERIFY(session->waitFor("Choose a volume:"));
+    QVERIFY(m_fakes->callsOf(QStringLiteral("mount")).isEmpty());
+    QVERIFY(m_fakes->callsOf(QStringLiteral("apt-cdrom")).isEmpty());
+
+    // Once the link is gone the tool makes its own private mount point.
+    QVERIFY(QFile::remove(m_root->path(QStringLiteral("/tmp/korvix_mnt"))));
+    session->send("1");
+    QVERIFY(session->waitForExit());
+    QVERIFY(!session->crashed());
+    const QString mountPoint = m_root->path(QStringLiteral("/tmp/korvix_mnt"));
+    QVERIFY(m_fakes->callLines().contains(QStringLiteral("mount /dev/sr0 ") + mountPoint));
+    QCOMPARE(m_root->mode(QStringLiteral("/tmp/korvix_mnt")), 0700);
+    QVERIFY(QDir(m_root->path(QStringLiteral("/home/eve/disc"))).isEmpty());
 }
 
 void TestTextMode::currentDebian_data()

@@ -111,6 +111,7 @@ void TestStartup::help_data()
         << QStringList{QStringLiteral("--set-opendns"), QStringLiteral("--help")} << true;
     QTest::addRow("unknown first") << QStringList{QStringLiteral("--bogus"), QStringLiteral("-h")}
                                    << true;
+    QTest::addRow("mistyped -C is bad usage") << QStringList{QStringLiteral("-C")} << false;
     QTest::addRow("-c --help starts the text mode")
         << QStringList{QStringLiteral("-c"), QStringLiteral("--help")} << false;
     QTest::addRow("--command-line -h")
@@ -130,6 +131,10 @@ void TestStartup::help()
     } else {
         QVERIFY(!r.out.contains("You can run Korvix"));
         QVERIFY(r.status != 0);
+    }
+    if (args == QStringList{QStringLiteral("-C")}) {
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.err.contains("Unknown argument: -C"));
     }
     QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf")), QByteArray("nameserver 10.0.0.1\n"));
 }
