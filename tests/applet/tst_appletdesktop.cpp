@@ -20,25 +20,10 @@
 #include <memory>
 #include <sys/prctl.h>
 
+#include "childprocess.h"
+
 namespace {
 const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
-
-class ChildProcess : public QProcess
-{
-protected:
-    void setupChildProcess() override { prctl(PR_SET_PDEATHSIG, SIGTERM); }
-};
-
-void stop(QProcess *process)
-{
-    if (!process || process->state() == QProcess::NotRunning)
-        return;
-    process->terminate();
-    if (!process->waitForFinished(5000)) {
-        process->kill();
-        process->waitForFinished(3000);
-    }
-}
 
 // Reads lines from a child until one starts with prefix; the rest of that line, or a null
 // string when the child ended or the time ran out.
@@ -271,11 +256,11 @@ private slots:
 
     void cleanupTestCase()
     {
-        stop(&m_applet);
-        stop(&m_host);
+        stopChild(&m_applet, 5000);
+        stopChild(&m_host, 5000);
         QDBusConnection::disconnectFromBus(QStringLiteral("session"));
-        stop(&m_sessionBus);
-        stop(&m_xvfb);
+        stopChild(&m_sessionBus, 5000);
+        stopChild(&m_xvfb, 5000);
         m_daemon.reset();
         m_bus.reset();
     }
@@ -381,9 +366,9 @@ private slots:
         const QString counts = grabScreen(m_runtime->filePath(QStringLiteral("notray.png")));
         QVERIFY2(counts.section(QLatin1Char(' '), 0, 0).toLongLong() > 200 * 150,
                  qPrintable(counts));
-        stop(&applet);
-        stop(&host);
-        stop(&bus);
+        stopChild(&applet, 5000);
+        stopChild(&host, 5000);
+        stopChild(&bus, 5000);
     }
 };
 

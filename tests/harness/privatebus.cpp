@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "privatebus.h"
 
+#include "childprocess.h"
+
 #include "reaper.h"
 
 #include <QDBusConnection>
@@ -20,24 +22,6 @@ namespace {
 const QString halService = QStringLiteral("org.freedesktop.Hal");
 const QString controlPath = QStringLiteral("/com/korvix/HalSimulation");
 const QString controlInterface = QStringLiteral("com.korvix.HalSimulation");
-
-// Children that die with the test process, so a crashed test leaves no bus or HAL behind.
-class ChildProcess : public QProcess
-{
-protected:
-    void setupChildProcess() override { prctl(PR_SET_PDEATHSIG, SIGTERM); }
-};
-
-void stop(QProcess *process)
-{
-    if (!process || process->state() == QProcess::NotRunning)
-        return;
-    process->terminate();
-    if (!process->waitForFinished(3000)) {
-        process->kill();
-        process->waitForFinished(3000);
-    }
-}
 
 int instances = 0;
 } // namespace
@@ -68,7 +52,7 @@ PrivateBus::PrivateBus(Policy policy) : m_daemon(new ChildProcess)
     if (m_address.isEmpty()) {
         m_error = QStringLiteral("dbus-daemon gave no address: ") +
                   QString::fromLocal8Bit(m_daemon->readAllStandardError());
-        stop(m_daemon.data());
+        stopChild(m_daemon.data());
         return;
     }
     m_hadPreviousAddress = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
@@ -81,7 +65,7 @@ PrivateBus::~PrivateBus()
     for (qint64 pid : qAsConst(m_forked))
         Reaper::stop(pid);
     stopService();
-    stop(m_daemon.data());
+    stopChild(m_daemon.data());
     if (isValid()) {
         if (m_hadPreviousAddress)
             qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_previousAddress);
@@ -162,7 +146,7 @@ void PrivateBus::stopService(const QString &serviceName)
         if (!serviceName.isEmpty() && m_services.at(i).first != serviceName)
             continue;
         QProcess *service = m_services.takeAt(i).second;
-        stop(service);
+        stopChild(service);
         delete service;
     }
 }
