@@ -158,7 +158,7 @@ void TestDaemonAccess::signalsReachEveryone()
     while (!heard.contains("listening") && listener.waitForReadyRead(10000))
         heard += listener.readAll();
     QVERIFY2(heard.contains("listening"), heard.constData());
-    // Root changes the account (refused in this version of the daemon, which still answers).
+    // Root changes the account; the answer is broadcast (false here: no peer file exists).
     QCOMPARE(DaemonSession::call(QStringLiteral("setAccountData"),
                                  {QStringLiteral("jan"), QStringLiteral("new")})
                  .type(),
