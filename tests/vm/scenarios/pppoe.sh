@@ -78,7 +78,7 @@ pppoe_session() {
   check_unless_blocked "the receive rates add up to the same" awk \
     -v d="$(awk -v a="$before_rx" -v b="$after_rx" 'BEGIN { print b - a }')" \
     -v r="$(signals_since_mark | awk '$2 == "transmissionSpeed" { s += $3 } END { print s + 0 }')" \
-    'BEGIN { exit !(r >= d * 0.9 && r <= d * 1.1 + 600) }'
+    'BEGIN { exit !(d > 0 && r >= d * 0.9 && r <= d * 1.1 + 600) }'
   check_unless_blocked "connectionTime counts up" connection_time_counts_up
 
   mark
@@ -135,9 +135,14 @@ awkward_account() {
     else
       known_fault 1 "connectionEstablished with the awkward account" false
     fi
-    check "the provider's pppd authenticated the peer" \
-      grep -q "peer authentication succeeded for" /var/log/messages
-    note "provider's log: $(grep -m 1 "peer authentication succeeded" /var/log/messages)"
+    check "the link came up with the provider's address" wait_until 10 ip_from_isp
+    # pppd logs a name with a backslash before each quote and backslash.
+    local logged
+    logged=$(printf '%s' "$AWKWARD_LOGIN" | sed 's/[\\"]/\\&/g')
+    check "the provider received exactly the login that was set" env NAME="name = \"$logged\"]" \
+      awk 'index($0, "rcvd [CHAP Response") && index($0, ENVIRON["NAME"]) { found = 1 }
+           END { exit !found }' /var/log/messages
+    check "the provider accepted it (CHAP Success)" grep -qF "rcvd [CHAP Success" /var/log/messages
     check "no invalidAccountData" not_seen invalidAccountData
     daemon_call terminateConnection > /dev/null
   fi
