@@ -59,7 +59,12 @@ fail_line() {
 check() {
   local what=$1
   shift
-  if "$@" >> "$SC_DIR/checks.log" 2>&1; then pass_line "$what"; else fail_line "$what"; fi
+  if "$@" >> "$SC_DIR/checks.log" 2>&1; then
+    pass_line "$what"
+  else
+    fail_line "$what"
+    return 1
+  fi
 }
 
 # expect <what> <actual> <expected>
@@ -68,6 +73,7 @@ expect() {
     pass_line "$1 ($2)"
   else
     fail_line "$1: got \"$2\", expected \"$3\""
+    return 1
   fi
 }
 
@@ -81,6 +87,7 @@ known_fault() {
   else
     echo "  KNOWN $what (known fault $id)"
     echo "KNOWN $SC_NAME $id $what" >> "$KVM_RESULTS"
+    return 1
   fi
 }
 
@@ -340,11 +347,13 @@ MODEM_PRODUCT=0x9041
 MODEM_NAME="Sagem F@st 800 E4"
 MODEM_UDI=/org/freedesktop/Hal/devices/usb_device_1110_9041_noserial
 
-# configure_pppoe <login> <password>: the PPP files, name servers and daemon settings for the
-# database's PPPoE provider "DT" of "Deutschland", with the Sagem modem configured.
+# configure_pppoe <login> <password> [<vendor> <product> <modem name> <udi>]: the PPP files,
+# name servers and daemon settings for the database's PPPoE provider "DT" of "Deutschland", with
+# the modem given (the Sagem F@st 800 E4 when none is).
 configure_pppoe() {
   "$HELPER" configure "$KVM_SRC/configs/services.xml" Deutschland DT "$1" "$2" \
-    "$MODEM_VENDOR" "$MODEM_PRODUCT" "$MODEM_NAME" "$MODEM_UDI" > "$SC_DIR/configure.txt" 2>&1
+    "${3:-$MODEM_VENDOR}" "${4:-$MODEM_PRODUCT}" "${5:-$MODEM_NAME}" "${6:-$MODEM_UDI}" \
+    > "$SC_DIR/configure.txt" 2>&1
 }
 
 # The bridge helper's stand-in where the daemon finds it (see tests/vm/br2684ctl.cpp).
@@ -379,12 +388,17 @@ connect_link() {
   asked=$(date +%s.%N)
   daemon_call establishConnection > /dev/null
   CONNECT_SECONDS=
-  # The attempt ends one way or the other; a failed one need not be waited out. The attempt's
-  # end (connectionState) and the link's coming up may be told in either order.
+  await_attempt "$1" || return 1
+  CONNECT_SECONDS=$(awk -v a="$asked" -v b="$SIGNAL_AT" 'BEGIN { printf "%.1f", b - a }')
+}
+
+# await_attempt <seconds>: waits for the end of a connection attempt after the mark; true when
+# it brought connectionEstablished (SIGNAL_AT its time). A failed attempt need not be waited out;
+# the attempt's end (connectionState) and the link's coming up may be told in either order.
+await_attempt() {
   wait_signal "connectionEstablished|connectionState [0-2]|invalidAccountData|connectionTimeout" \
     "$1" || return 1
-  wait_signal connectionEstablished 5 || return 1
-  CONNECT_SECONDS=$(awk -v a="$asked" -v b="$SIGNAL_AT" 'BEGIN { printf "%.1f", b - a }')
+  wait_signal connectionEstablished 5
 }
 
 # The address the provider gave the user's side, as the provider's pppd sees it.
@@ -414,4 +428,27 @@ ip_from_isp() {
   local assigned
   assigned=$(isp_assigned_address)
   [ -n "$assigned" ] && ip -o -4 addr show ppp0 | grep -q "inet $assigned "
+}
+
+# bring_up <login> <password> [the provider's password for the login]: configuration, the
+# provider's end, the daemon, and establishConnection over the bus. True when the link is up:
+# ppp0 with the address the provider assigned.
+bring_up() {
+  check "configured from the provider database (DT, Deutschland)" configure_pppoe "$1" "$2" ||
+    return 1
+  install_bridge_standin
+  isp_account "$1" "${3:-$2}"
+  check "pppoe-server runs in the provider's namespace" isp_start || return 1
+  line_up
+  check "korvixd is on the system bus" start_user_side || return 1
+  if connect_link 90; then
+    pass_line "connectionEstablished ${CONNECT_SECONDS} s after establishConnection"
+    figure "connect_seconds_$SC_NAME" "$CONNECT_SECONDS"
+  else
+    # The daemon waits for pppd's "local IP address" line, which the foreground pppd never
+    # prints once IPv6CP came up first and it detached (updetach).
+    known_fault 1 "connectionEstablished after establishConnection" false
+    BLOCKED_BY=1
+  fi
+  check "the link is up with the provider's address" wait_until 10 ip_from_isp
 }

@@ -10,29 +10,10 @@ PASSWORD=open-sesame
 # plug-in the peer file must name.
 pppoe_session() {
   local plugin=$1
-  check "configured from the provider database (DT, Deutschland)" configure_pppoe "$LOGIN" "$PASSWORD"
+  bring_up "$LOGIN" "$PASSWORD" || return
   check "the peer file names the plug-in $plugin" grep -qx "plugin $plugin" /etc/ppp/peers/korvix
-  install_bridge_standin
-  isp_account "$LOGIN" "$PASSWORD"
-  check "pppoe-server runs in the provider's namespace" isp_start
-  line_up
-  check "korvixd is on the system bus" start_user_side || return
-
-  if connect_link 90; then
-    pass_line "connectionEstablished ${CONNECT_SECONDS} s after establishConnection"
-    figure "connect_seconds_$SC_NAME" "$CONNECT_SECONDS"
-  else
-    # The daemon waits for pppd's "local IP address" line, which the foreground pppd never
-    # prints once IPv6CP came up first and it detached (updetach).
-    known_fault 1 "connectionEstablished after establishConnection" false
-    BLOCKED_BY=1
-  fi
-  wait_until 10 ip -o -4 addr show ppp0 > /dev/null
   local assigned
   assigned=$(isp_assigned_address)
-  check "the provider assigned an address" test -n "$assigned"
-  expect "ppp0 has the provider's address" \
-    "$(ip -o -4 addr show ppp0 | awk '{ sub(/\/.*/, "", $4); print $4 }')" "$assigned"
   expect "getConnectionState" "$(daemon_call getConnectionState)" 0
   expect "getInterface" "$(daemon_call getInterface)" ppp0
   expect "getIP is the address the provider assigned" "$(daemon_call getIP)" "$assigned"
