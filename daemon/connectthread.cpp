@@ -4,11 +4,11 @@
 #include "daemonlog.h"
 #include "debuglog.h"
 #include "korvix_daemon.h"
+#include "netinterface.h"
 #include "systeminfo.h"
 #include "systempath.h"
 
 #include <QDebug>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -120,6 +120,10 @@ void ConnectThread::run()
         arguments << QStringLiteral("korvix");
     }
     arguments << settings.value(QStringLiteral("pppd_arguments")).toStringList();
+    // The daemon alone dials again when the link drops, with its backoff and never after a
+    // refused account; a peer file's "persist" would make pppd redial beside it. Options on the
+    // command line outrank those of the peer file, so this holds whatever the file says.
+    arguments << QStringLiteral("nopersist");
 
     QMutexLocker locker(&m_lock);
     m_arguments = arguments;
@@ -175,8 +179,7 @@ void ConnectThread::prepareInterface(const char *method, const QString &name)
     if (isCancelled())
         return;
     const QString prefix = QStringLiteral("ConnectThread::%1(): ").arg(QLatin1String(method));
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(name);
-    if (iface.isValid() && iface.flags().testFlag(QNetworkInterface::IsUp)) {
+    if (NetInterface::isUp(name)) {
         emit threadMessage(prefix + QStringLiteral("interface %1 is up.").arg(name));
         return;
     }

@@ -12,6 +12,8 @@
 #include "linestate.h"
 #include "modemtable.h"
 #include "myprocess.h"
+#include "netinterface.h"
+#include "pppd.h"
 #include "restartmodem.h"
 #include "scriptmanager.h"
 #include "supervision.h"
@@ -25,7 +27,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QRegExp>
 #include <QSettings>
@@ -76,19 +77,11 @@ Korvix_Daemon::Korvix_Daemon()
       m_settings(new QSettings(settingsPath(), QSettings::IniFormat, this)),
       m_compilerThread(new CompilerThread(QString(), this)), m_lastAddedUdi(QStringLiteral("#")),
       m_newModemUdi(QStringLiteral("#")), m_deviceCheckTimer(new QTimer(this)),
-      m_statisticsTimer(new QTimer(this)), m_connectionTimeRetry(new QTimer(this)),
+      m_linkTimer(new QTimer(this)), m_connectionTimeRetry(new QTimer(this)),
       m_connectThread(new ConnectThread(&Korvix_Daemon::getModemState, this)),
       m_restartThread(new RestartModem(this)), m_pppd(new MyProcess(this)),
-      m_attemptTimer(new QTimer(this)), m_reconnectTimer(new QTimer(this)),
-      m_killTimer(new QTimer(this)),
-      m_localIpRegExp(QStringLiteral(
-          "^local\\s+IP\\s+address\\s+[0-9]{1,4}\\.[0-9]{1,4}\\.[0-9]{1,4}\\.[0-9]{1,4}")),
-      m_connectRegExp(
-          QStringLiteral("^Connect:\\s+[a-z]{2,4}[0-9}{1}\\s+<-->\\s+[a-z]{2,4}[0-9}{1}")),
-      m_authenticationFailureRegExp(QStringLiteral(
-          "^(rcvd \\[CHAP Failure id=.{1,5} \"permission denied\"\\])|(CHAP authentication "
-          "failed: permission denied)|(sent \\[LCP TermReq id=.{1,5} \"Failed to authenticate "
-          "ourselves to peer\"\\])"))
+      m_attemptTimer(new QTimer(this)), m_dialWait(new QTimer(this)),
+      m_reconnectTimer(new QTimer(this)), m_killTimer(new QTimer(this))
 {
     Q_INIT_RESOURCE(daemon);
     DaemonLog::startNewLog();
@@ -100,15 +93,13 @@ Korvix_Daemon::Korvix_Daemon()
     }
     new DaemonAdaptor(this);
 
-    m_statisticsTimer->setInterval(1000);
+    m_linkTimer->setInterval(1000);
     m_deviceCheckTimer->setSingleShot(true);
     m_connectionTimeRetry->setSingleShot(true);
     m_connectionTimeRetry->setInterval(1000);
-    connect(m_statisticsTimer, &QTimer::timeout, this,
-            QOverload<>::of(&Korvix_Daemon::getTransmissionStatistics));
+    connect(m_linkTimer, &QTimer::timeout, this, &Korvix_Daemon::watchLink);
     connect(m_connectionTimeRetry, &QTimer::timeout, this, &Korvix_Daemon::getConnectionTime);
     connect(this, &Korvix_Daemon::connectionEstablished, this, &Korvix_Daemon::verifyDNS);
-    connect(this, &Korvix_Daemon::connectionEstablished, this, &Korvix_Daemon::startStatistics);
     connect(this, &Korvix_Daemon::connectionTerminated, this, &Korvix_Daemon::stopStatistics);
 
     connect(m_restartThread, &QThread::started, this, &Korvix_Daemon::restartModemStarted);
@@ -124,6 +115,8 @@ Korvix_Daemon::Korvix_Daemon()
     m_attemptTimer->setSingleShot(true);
     m_attemptTimer->setInterval(90000);
     connect(m_attemptTimer, &QTimer::timeout, this, &Korvix_Daemon::attemptTimedOut);
+    m_dialWait->setInterval(200);
+    connect(m_dialWait, &QTimer::timeout, this, &Korvix_Daemon::dialWhenAlone);
     m_reconnectTimer->setSingleShot(true);
     connect(m_reconnectTimer, &QTimer::timeout, this, &Korvix_Daemon::reconnect);
     m_killTimer->setSingleShot(true);
@@ -194,7 +187,9 @@ int Korvix_Daemon::start()
     if (getConnectionState() == 0) {
         // Started again under a running connection: pick the monitoring up where it was.
         DaemonLog::logConnectionEvent(QStringLiteral("Registered IP: ") + getIP(QString()));
-        startStatistics();
+        m_linkUp = true;
+        m_rates.restart();
+        m_linkTimer->start();
         getConnectionTime();
     }
     return 0;
@@ -410,6 +405,8 @@ void Korvix_Daemon::startAttempt()
     m_reconnectTimer->stop();
     m_connecting = true;
     m_attemptActive = true;
+    m_pppdStarted = false;
+    m_wantLink = true;
     m_connectThread->start();
 }
 
@@ -449,11 +446,52 @@ void Korvix_Daemon::dial()
     }
     m_accountRefused = false;
     m_discoveryTimedOut = false;
+    m_attemptTimer->start();
+    // One pppd per link: one left from before (still negotiating, or started by hand) would dial
+    // the same account beside the new one and take its pid files over.
+    const QList<qint64> running = Supervision::runningLinkPppd();
+    if (running.isEmpty() && m_pppd->state() == QProcess::NotRunning) {
+        startPppd();
+        return;
+    }
+    QStringList pids;
+    for (qint64 pid : running)
+        pids << QString::number(pid);
+    writeLog(QStringLiteral("Korvix_Daemon::dial(): pppd %1 still runs for the link; ending it "
+                            "first.")
+                 .arg(pids.join(QLatin1Char(' '))));
+    stopLinkPppd();
+    m_dialWaitTicks = 0;
+    m_dialWait->start();
+}
+
+void Korvix_Daemon::dialWhenAlone()
+{
+    if (!m_attemptActive) {
+        m_dialWait->stop();
+        return;
+    }
+    if (m_pppd->state() == QProcess::NotRunning && Supervision::runningLinkPppd().isEmpty()) {
+        m_dialWait->stop();
+        startPppd();
+        return;
+    }
+    // SIGKILL follows SIGTERM after 3 s: what still runs after 10 s cannot be ended.
+    if (++m_dialWaitTicks >= 50) {
+        writeLog(QStringLiteral(
+            "Korvix_Daemon::dialWhenAlone(): the earlier pppd does not end; not dialling."));
+        finishAttempt(false);
+    }
+}
+
+void Korvix_Daemon::startPppd()
+{
     const QStringList arguments = m_connectThread->pppdArguments();
     writeLog(QStringLiteral("Korvix_Daemon::dial(): pppd ") + arguments.join(QLatin1Char(' ')));
     m_pppd->setEnvironment(m_connectThread->environment());
+    m_pppdStarted = true;
     m_pppd->start(QStringLiteral("pppd"), arguments);
-    m_attemptTimer->start();
+    m_linkTimer->start();
 }
 
 void Korvix_Daemon::attemptTimedOut()
@@ -465,10 +503,19 @@ void Korvix_Daemon::attemptTimedOut()
 
 void Korvix_Daemon::pppdFinished()
 {
-    writeLog(QStringLiteral("Korvix_Daemon::pppdFinished(): pppd returned %1.")
-                 .arg(m_pppd->exitStatus() == QProcess::NormalExit ? m_pppd->exitCode() : -1));
-    if (m_attemptActive && !m_connectThread->isRunning())
-        finishAttempt(false);
+    const bool normal = m_pppd->exitStatus() == QProcess::NormalExit;
+    const int code = normal ? m_pppd->exitCode() : -1;
+    writeLog(QStringLiteral("Korvix_Daemon::pppdFinished(): pppd returned %1 (%2).")
+                 .arg(code)
+                 .arg(normal ? Pppd::exitCodeMeaning(code) : QStringLiteral("it was killed")));
+    // An earlier pppd that ended while the next one waits is no news for the attempt.
+    if (!m_attemptActive || !m_pppdStarted)
+        return;
+    if (normal && code == Pppd::exitAuthenticationFailed)
+        accountRefused();
+    // With updetach pppd's foreground process ends with 0 once the first network protocol is
+    // up; the link's process goes on in the background. The link itself decides.
+    watchLink();
 }
 
 void Korvix_Daemon::finishAttempt(bool notSynchronized)
@@ -477,6 +524,7 @@ void Korvix_Daemon::finishAttempt(bool notSynchronized)
         return;
     m_attemptActive = false;
     m_attemptTimer->stop();
+    m_dialWait->stop();
     m_connecting = false;
     emit setEnabledConnect(true);
     if (notSynchronized)
@@ -493,37 +541,91 @@ void Korvix_Daemon::debugConnecting(const QByteArray &line)
     if (!m_secret.isEmpty())
         text.replace(m_secret, QStringLiteral("****"));
     writeLog(QStringLiteral("Korvix_Daemon::debugConnecting(): ") + text);
-    if (m_connectRegExp.indexIn(text) >= 0) {
+    switch (Pppd::classify(text)) {
+    case Pppd::Line::Connecting:
         qDebug() << "connectingRegExp";
-        m_connecting = true;
-        m_statisticsTimer->stop();
-    } else if (m_localIpRegExp.indexIn(text) >= 0) {
-        m_connecting = false;
-        m_keepUp = true;
-        m_backoffMs = firstReconnectDelayMs;
-        emit connectionEstablished();
-        emit IP(getIP(QString()));
-        emit defaultRoute(getDefaultRoute());
-        getConnectionTime();
-    } else if (m_authenticationFailureRegExp.indexIn(text) >= 0) {
-        // pppd reports one refusal in up to three lines: the user hears of it once.
-        if (m_accountRefused)
-            return;
-        m_accountRefused = true;
-        // The provider refused the account: trying again would only be refused again.
-        m_connecting = false;
-        m_keepUp = false;
-        m_reconnectTimer->stop();
-        stopSuiteProcesses();
-        emit invalidAccountData();
-    } else if (text.contains(QLatin1String("Timeout waiting for PADO packets"))) {
+        break;
+    case Pppd::Line::LocalAddress:
+        // pppd's word that IPCP is up; the interface's address has the last word.
+        watchLink();
+        break;
+    case Pppd::Line::AuthenticationRefused:
+        accountRefused();
+        break;
+    case Pppd::Line::DiscoveryTimeout:
         if (m_discoveryTimedOut)
             return;
         m_discoveryTimedOut = true;
         stopSuiteProcesses();
         m_connecting = false;
         emit connectionTimeout();
+        break;
+    case Pppd::Line::Other:
+        break;
     }
+}
+
+void Korvix_Daemon::accountRefused()
+{
+    // pppd reports one refusal in several lines and in its exit code: the user hears of it once.
+    if (m_accountRefused)
+        return;
+    m_accountRefused = true;
+    // The provider refused the account: trying again would only be refused again.
+    m_connecting = false;
+    m_keepUp = false;
+    m_wantLink = false;
+    m_reconnectTimer->stop();
+    stopSuiteProcesses();
+    emit invalidAccountData();
+}
+
+bool Korvix_Daemon::linkIsUp()
+{
+    return !NetInterface::ipv4Address(getInterface()).isEmpty();
+}
+
+// Once a second while pppd runs or the link is up, and at once on pppd's news: the link is up
+// when its interface has its IPv4 address, however that was announced (with IPv6CP up first,
+// pppd detaches before IPCP and its "local IP address" line goes only to the system log).
+void Korvix_Daemon::watchLink()
+{
+    const bool up = linkIsUp();
+    if (m_linkUp) {
+        if (up)
+            getTransmissionStatistics(QString());
+        else
+            linkLost();
+        return;
+    }
+    if (up && m_wantLink) {
+        linkCameUp();
+        return;
+    }
+    const bool pppdRuns =
+        m_pppd->state() != QProcess::NotRunning || !Supervision::runningLinkPppd().isEmpty();
+    // pppd ended, or detached and then gave up, before the link came up.
+    if (m_attemptActive && m_pppdStarted && !pppdRuns)
+        finishAttempt(false);
+    if (!m_attemptActive && !pppdRuns)
+        m_linkTimer->stop();
+}
+
+void Korvix_Daemon::linkCameUp()
+{
+    m_linkUp = true;
+    m_connecting = false;
+    m_keepUp = true;
+    m_backoffMs = firstReconnectDelayMs;
+    // A new connection's counters start again from 0: rates begin a new series, a second from
+    // now.
+    m_rates.restart();
+    m_linkTimer->start();
+    emit connectionEstablished();
+    emit IP(getIP(QString()));
+    emit defaultRoute(getDefaultRoute());
+    getConnectionTime();
+    finishAttempt(false);
 }
 
 void Korvix_Daemon::terminateConnection()
@@ -536,24 +638,26 @@ void Korvix_Daemon::disconnectNow()
 {
     DaemonLog::trace(QStringLiteral("Korvix_Daemon::terminateConnection()"));
     m_keepUp = false;
+    m_wantLink = false;
+    m_linkUp = false;
     m_reconnectTimer->stop();
     // A synchronisation wait still running must not dial afterwards.
     m_connectThread->cancel();
+    m_dialWait->stop();
     stopSuiteProcesses();
     emit connectionTerminated();
-    m_statisticsTimer->stop();
+    // An attempt whose pppd is not the daemon's child (detached, or not started yet) has nothing
+    // left that would end it.
+    if (m_attemptActive && !m_connectThread->isRunning() &&
+        m_pppd->state() == QProcess::NotRunning)
+        finishAttempt(false);
 }
 
-// Ends the suite's own pppd and bridge helper: SIGTERM first, so pppd can put the routes back,
-// SIGKILL about 3 s later for what is still there. Anything else a pid file may name is left.
-void Korvix_Daemon::stopSuiteProcesses()
+// Sends SIGTERM to those of the candidates that are the suite's own processes; SIGKILL follows
+// about 3 s later for what is still there.
+void Korvix_Daemon::stopProcesses(const QList<qint64> &candidates)
 {
-    const QString iface = getInterface();
-    QList<qint64> candidates{readPid(pppPidFile), readPid(pidFileOf(iface)),
-                             readPid(QStringLiteral("/var/run/nas0.pid"))};
-    if (m_pppd->state() != QProcess::NotRunning)
-        candidates << m_pppd->processId();
-    for (qint64 pid : qAsConst(candidates)) {
+    for (qint64 pid : candidates) {
         if (pid <= 1 || m_stopping.contains(pid))
             continue;
         if (!Supervision::isSuiteProcess(pid)) {
@@ -566,11 +670,30 @@ void Korvix_Daemon::stopSuiteProcesses()
         kill(pid_t(pid), SIGTERM);
         m_stopping << pid;
     }
+    if (!m_stopping.isEmpty())
+        m_killTimer->start();
+}
+
+// Every pppd of the link: the one the daemon started and any other with the link's name.
+void Korvix_Daemon::stopLinkPppd()
+{
+    QList<qint64> candidates = Supervision::runningLinkPppd();
+    if (m_pppd->state() != QProcess::NotRunning)
+        candidates << m_pppd->processId();
+    stopProcesses(candidates);
+}
+
+// Ends the suite's own pppd and bridge helper: SIGTERM first, so pppd can put the routes back,
+// SIGKILL about 3 s later for what is still there. Anything else a pid file may name is left.
+void Korvix_Daemon::stopSuiteProcesses()
+{
+    const QString iface = getInterface();
+    stopLinkPppd();
+    stopProcesses({readPid(pppPidFile), readPid(pidFileOf(iface)),
+                   readPid(QStringLiteral("/var/run/nas0.pid"))});
     m_stoppingInterface = iface;
     if (m_stopping.isEmpty())
-        removePidFiles(iface);
-    else
-        m_killTimer->start();
+        removeStalePidFiles(iface);
 }
 
 void Korvix_Daemon::killStragglers()
@@ -583,19 +706,27 @@ void Korvix_Daemon::killStragglers()
         }
     }
     m_stopping.clear();
-    removePidFiles(m_stoppingInterface);
+    removeStalePidFiles(m_stoppingInterface);
 }
 
-void Korvix_Daemon::removePidFiles(const QString &iface)
+// pppd removes its pid files itself when it ends; those of a killed pppd, or naming a process
+// that is not the link's, go. A new pppd's files stay.
+void Korvix_Daemon::removeStalePidFiles(const QString &iface)
 {
-    QFile::remove(Korvix::systemPath(pidFileOf(iface)));
-    QFile::remove(Korvix::systemPath(pppPidFile));
+    for (const QString &file : {pidFileOf(iface), pppPidFile}) {
+        const qint64 pid = readPid(file);
+        if (pid <= 1 || !Supervision::isSuiteProcess(pid))
+            QFile::remove(Korvix::systemPath(file));
+    }
 }
 
 void Korvix_Daemon::linkLost()
 {
     writeLog(QStringLiteral("Korvix_Daemon::linkLost(): the link went down."));
-    stopStatistics();
+    m_linkUp = false;
+    m_wantLink = false;
+    // What is left of the link's pppd goes: the daemon alone dials again.
+    stopLinkPppd();
     emit connectionTerminated();
     emit connectionState(2);
     if (m_keepUp)
@@ -871,11 +1002,7 @@ int Korvix_Daemon::getConnectionState()
 {
     if (m_connecting)
         return 1;
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(getInterface());
-    if (iface.isValid() && !iface.addressEntries().isEmpty() &&
-        !iface.addressEntries().constFirst().ip().toString().isEmpty())
-        return 0;
-    return 2;
+    return linkIsUp() ? 0 : 2;
 }
 
 // ---- hardware ----
@@ -927,13 +1054,12 @@ QString Korvix_Daemon::getIP()
 QString Korvix_Daemon::getIP(const QString &interface)
 {
     const QString name = interface.isEmpty() ? getInterface() : interface;
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(name);
     QString result;
-    if (!iface.isValid()) {
+    if (!NetInterface::exists(name)) {
         writeLog(QStringLiteral("Korvix_Daemon::getIP(): interface %1 is invalid!").arg(name));
         result = QStringLiteral("...");
-    } else if (!iface.addressEntries().isEmpty()) {
-        result = iface.addressEntries().constFirst().ip().toString();
+    } else {
+        result = NetInterface::firstAddress(name);
     }
     DaemonLog::trace(QStringLiteral("Korvix_Daemon::getIP(): returning IP: ") + result);
     return result;
@@ -958,27 +1084,14 @@ void Korvix_Daemon::verifyDNS()
     emit settingOpenDNS(m_dns.setServers(servers));
 }
 
-void Korvix_Daemon::startStatistics()
-{
-    // A new connection's counters start again from 0: rates begin a new series.
-    m_rates.restart();
-    m_statisticsTimer->start();
-}
-
 void Korvix_Daemon::stopStatistics()
 {
-    m_statisticsTimer->stop();
     m_connectionTimeRetry->stop();
     m_connectionTime = QTime();
 }
 
 void Korvix_Daemon::getTransmissionStatistics()
 {
-    // The tick runs only while connected; a link gone without terminateConnection has dropped.
-    if (getConnectionState() == 2) {
-        linkLost();
-        return;
-    }
     getTransmissionStatistics(QString());
 }
 
