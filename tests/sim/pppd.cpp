@@ -525,7 +525,7 @@ void connectLink(Link &link)
         Sim::closeStandardStreams();
     }
 
-    if (const int signal = Sim::waitForSignal(link.signalFd, dropAfterMs))
+    if (const int signal = Sim::waitForSignalAnsweringPings(link.signalFd, link.tun, dropAfterMs))
         endOnSignal(link, signal);
     say("Modem hangup");
     endLink(link, ExitHangup);
