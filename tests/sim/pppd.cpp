@@ -827,7 +827,9 @@ int dial(Link &link, const Scenario &scenario)
     // The scripts' children end within a moment.
     pause(link, 300);
     reapScripts(link, true);
-    if (const int signal = Sim::waitForSignal(link.signalFd, scenario.dropAfterMs))
+    // The access server answers pings through the link while it is up.
+    if (const int signal =
+            Sim::waitForSignalAnsweringPings(link.signalFd, link.tun, scenario.dropAfterMs))
         endOnSignal(link, signal);
     say("Modem hangup");
     closeLink(link);
