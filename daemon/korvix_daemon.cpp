@@ -2,15 +2,17 @@
 #include "korvix_daemon.h"
 
 #include "access.h"
+#include "account.h"
 #include "atomicfile.h"
 #include "compilerthread.h"
 #include "connectthread.h"
 #include "daemonadaptor.h"
 #include "daemonlog.h"
+#include "daemonsettings.h"
 #include "debuglog.h"
 #include "halinterface.h"
 #include "linestate.h"
-#include "modemtable.h"
+#include "modemcatalogue.h"
 #include "myprocess.h"
 #include "netinterface.h"
 #include "pppd.h"
@@ -74,7 +76,7 @@ uint clampToUint(quint64 value)
 
 Korvix_Daemon::Korvix_Daemon()
     : m_bus(QDBusConnection::systemBus()),
-      m_settings(new QSettings(settingsPath(), QSettings::IniFormat, this)),
+      m_settings(new QSettings(DaemonSettings::path(), QSettings::IniFormat, this)),
       m_compilerThread(new CompilerThread(QString(), this)), m_lastAddedUdi(QStringLiteral("#")),
       m_newModemUdi(QStringLiteral("#")), m_deviceCheckTimer(new QTimer(this)),
       m_linkTimer(new QTimer(this)), m_connectionTimeRetry(new QTimer(this)),
@@ -134,11 +136,6 @@ Korvix_Daemon::~Korvix_Daemon()
     m_compilerThread->wait();
     // A running pppd keeps the link when the daemon goes; only the pipe to it closes.
     m_pppd->disconnect(this);
-}
-
-QString Korvix_Daemon::settingsPath()
-{
-    return Korvix::systemPath(QStringLiteral("/opt/korvix/.daemon_ng.ini"));
 }
 
 int Korvix_Daemon::start()
@@ -218,14 +215,10 @@ void Korvix_Daemon::writeMissingBusPolicy()
 void Korvix_Daemon::testDriverAtStart()
 {
     m_settings->sync();
-    const int product = m_settings->value(QStringLiteral("product_id"), 0).toInt();
-    const int vendor = m_settings->value(QStringLiteral("vendor_id"), 0).toInt();
-    for (const DaemonModem &modem : daemonModems()) {
-        if (modem.contains(vendor, product)) {
-            m_compilerThread->setDriverName(modem.driver);
-            break;
-        }
-    }
+    const int product = DaemonSettings::productId.value(*m_settings, 0);
+    const int vendor = DaemonSettings::vendorId.value(*m_settings, 0);
+    if (const ModemCatalogue::Modem *modem = ModemCatalogue::find(vendor, product))
+        m_compilerThread->setDriverName(modem->module);
     // Without a configured modem there is no driver to test, and nothing to rebuild.
     if (m_compilerThread->driverName().isEmpty())
         return;
@@ -294,7 +287,7 @@ void Korvix_Daemon::setConnectAtBoot(bool connect)
 {
     if (!callerMayChange("setConnectAtBoot"))
         return;
-    m_settings->setValue(QStringLiteral("connect_at_boot"), connect);
+    DaemonSettings::connectAtBoot.setValue(*m_settings, connect);
     m_settings->sync();
 }
 
@@ -302,7 +295,7 @@ void Korvix_Daemon::setConnectAtModemPlug(bool connect)
 {
     if (!callerMayChange("setConnectAtModemPlug"))
         return;
-    m_settings->setValue(QStringLiteral("connect_at_modem_plug"), connect);
+    DaemonSettings::connectAtModemPlug.setValue(*m_settings, connect);
     m_settings->sync();
 }
 
@@ -315,46 +308,46 @@ void Korvix_Daemon::setIdlenessTime(int idleness)
                      .arg(idleness));
         return;
     }
-    m_settings->setValue(QStringLiteral("idleness"), idleness);
+    DaemonSettings::idleness.setValue(*m_settings, idleness);
     m_settings->sync();
 }
 
 bool Korvix_Daemon::getConnectAtBoot()
 {
     m_settings->sync();
-    return m_settings->value(QStringLiteral("connect_at_boot"), false).toBool();
+    return DaemonSettings::connectAtBoot.value(*m_settings, false);
 }
 
 bool Korvix_Daemon::getConnectAtModemPlug()
 {
     m_settings->sync();
-    return m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool();
+    return DaemonSettings::connectAtModemPlug.value(*m_settings, false);
 }
 
 int Korvix_Daemon::getIdlenessTime()
 {
     m_settings->sync();
-    return m_settings->value(QStringLiteral("idleness"), 0).toInt();
+    return DaemonSettings::idleness.value(*m_settings, 0);
 }
 
 QString Korvix_Daemon::getVPI()
 {
-    return settingString(QStringLiteral("vpi"));
+    return settingString(DaemonSettings::vpi.name());
 }
 
 QString Korvix_Daemon::getVCI()
 {
-    return settingString(QStringLiteral("vci"));
+    return settingString(DaemonSettings::vci.name());
 }
 
 QString Korvix_Daemon::getProtocol()
 {
-    return settingString(QStringLiteral("protocol"));
+    return settingString(DaemonSettings::protocol.name());
 }
 
 QString Korvix_Daemon::getService()
 {
-    return settingString(QStringLiteral("service"));
+    return settingString(DaemonSettings::service.name());
 }
 
 bool Korvix_Daemon::reply()
@@ -801,14 +794,14 @@ void Korvix_Daemon::verifyDevice()
     int product = 0;
     if (!usbIds(m_lastAddedUdi, &vendor, &product))
         return;
-    if (vendor == m_settings->value(QStringLiteral("vendor_id"), -1).toInt() &&
-        product == m_settings->value(QStringLiteral("product_id"), -1).toInt()) {
+    if (vendor == DaemonSettings::vendorId.value(*m_settings, -1) &&
+        product == DaemonSettings::productId.value(*m_settings, -1)) {
         m_modemPlugged = true;
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: modem plugged"));
-        emit modemPlugged(m_settings->value(QStringLiteral("modem")).toString());
+        emit modemPlugged(DaemonSettings::modem.value(*m_settings, QString()));
         const bool connectOnPlug =
-            m_settings->value(QStringLiteral("autoconnect"), false).toBool() ||
-            m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool();
+            DaemonSettings::autoconnect.value(*m_settings, false) ||
+            DaemonSettings::connectAtModemPlug.value(*m_settings, false);
         if (getConnectionState() == 2 && connectOnPlug) {
             DaemonLog::trace(
                 QStringLiteral("Korvix_Daemon::verifyDevice: emit establishConnection()"));
@@ -818,23 +811,20 @@ void Korvix_Daemon::verifyDevice()
     }
     if (m_modemPlugged)
         return;
-    for (const DaemonModem &modem : daemonModems()) {
-        if (modem.contains(vendor, product)) {
-            DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: new modem plugged."));
-            m_newModemName = modem.name;
-            m_newModemUdi = m_lastAddedUdi;
-            m_newVendorId = vendor;
-            m_newProductId = product;
-            emit newModemPlugged(modem.name);
-            return;
-        }
+    if (const ModemCatalogue::Modem *modem = ModemCatalogue::find(vendor, product)) {
+        DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: new modem plugged."));
+        m_newModemName = modem->name;
+        m_newModemUdi = m_lastAddedUdi;
+        m_newVendorId = vendor;
+        m_newProductId = product;
+        emit newModemPlugged(modem->name);
     }
 }
 
 void Korvix_Daemon::deviceRemoved(const QString &udi)
 {
     m_settings->sync();
-    if (udi == m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString()) {
+    if (udi == DaemonSettings::udi.value(*m_settings, QStringLiteral("#"))) {
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: modem removed"));
         m_modemPlugged = false;
         emit modemUnplugged();
@@ -859,17 +849,17 @@ void Korvix_Daemon::useNewModem()
         return;
     }
     emit modemPlugged(m_newModemName);
-    m_settings->setValue(QStringLiteral("modem"), m_newModemName);
-    m_settings->setValue(QStringLiteral("vendor_id"), m_newVendorId);
-    m_settings->setValue(QStringLiteral("product_id"), m_newProductId);
-    m_settings->setValue(QStringLiteral("udi"), m_newModemUdi);
+    DaemonSettings::modem.setValue(*m_settings, m_newModemName);
+    DaemonSettings::vendorId.setValue(*m_settings, m_newVendorId);
+    DaemonSettings::productId.setValue(*m_settings, m_newProductId);
+    DaemonSettings::udi.setValue(*m_settings, m_newModemUdi);
     m_settings->sync();
     m_modemPlugged = true;
     m_newModemName.clear();
     m_newModemUdi.clear();
     m_newVendorId = -1;
     m_newProductId = -1;
-    if (m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool())
+    if (DaemonSettings::connectAtModemPlug.value(*m_settings, false))
         connectNow();
 }
 
@@ -879,18 +869,8 @@ void Korvix_Daemon::setAccountData(const QString &login, const QString &password
 {
     if (!callerMayChange("setAccountData"))
         return;
-    // The words go into files a root pppd reads: nothing that could end the line or the quote
-    // in a way pppd reads differently, and no secret that pppd would take for a file name.
-    auto isLatin1 = [](const QString &text) {
-        for (const QChar c : text)
-            if (c.unicode() > 0xff)
-                return false;
-        return true;
-    };
-    if (login.isEmpty() || password.isEmpty() || !ScriptManager::isAcceptableAccountText(login) ||
-        !ScriptManager::isAcceptableAccountText(password) || !isLatin1(login) ||
-        !isLatin1(password) || password.startsWith(QLatin1Char('@')) || login.size() > 50 ||
-        password.size() > 50) {
+    // The words go into files a root pppd reads: the same rule as the configuration tool's.
+    if (!Account::isAcceptable(login, password)) {
         writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): refused an empty or unwritable "
                                 "login or password."));
         emit accountDataChanged(false);
@@ -1020,7 +1000,7 @@ bool Korvix_Daemon::getIsModemPlugged()
         return false;
     }
     m_settings->sync();
-    const QString udi = m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString();
+    const QString udi = DaemonSettings::udi.value(*m_settings, QStringLiteral("#"));
     return answer.arguments().constFirst().toStringList().contains(udi);
 }
 
@@ -1028,8 +1008,8 @@ bool Korvix_Daemon::getIsModemPlugged()
 
 int Korvix_Daemon::getModemState()
 {
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    const int vendor = settings.value(QStringLiteral("vendor_id"), 0).toInt();
+    QSettings settings(DaemonSettings::path(), QSettings::IniFormat);
+    const int vendor = DaemonSettings::vendorId.value(settings, 0);
     const QByteArray log = LineState::readKernelLog();
     if (log.isEmpty()) {
         DaemonLog::writeLog(QStringLiteral("Korvix_Daemon::getModemState(): klogctl() <= 0!"));

@@ -32,8 +32,6 @@ public:
     // be registered, 2 when the object cannot.
     int start();
 
-    // The path of the daemon's settings file. Every thread opens its own QSettings on it.
-    static QString settingsPath();
     // The modem line's state read from the kernel log (0 synchronized ... 5 unknown). Safe from
     // any thread: it reads the settings through its own object.
     static int getModemState();

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <unistd.h>
+
 namespace {
 QByteArray readProc(qint64 pid, const char *name)
 {
@@ -68,7 +70,16 @@ QList<qint64> Supervision::linkPppd(const QList<Process> &processes)
     return sessions;
 }
 
-QList<qint64> Supervision::runningLinkPppd()
+QByteArray Supervision::networkNamespace(qint64 pid)
+{
+    const QByteArray link = pid > 0 ? "/proc/" + QByteArray::number(pid) + "/ns/net"
+                                    : QByteArray("/proc/self/ns/net");
+    char target[64];
+    const ssize_t n = readlink(link.constData(), target, sizeof target);
+    return n > 0 ? QByteArray(target, int(n)) : QByteArray();
+}
+
+QList<qint64> Supervision::runningLinkPppd(const QByteArray &netns)
 {
     QList<Process> processes;
     const QStringList entries =
@@ -83,6 +94,8 @@ QList<qint64> Supervision::runningLinkPppd()
         process.comm = readProc(pid, "comm");
         // Only pppd's details are worth reading.
         if (process.comm.trimmed() != "pppd")
+            continue;
+        if (!netns.isEmpty() && networkNamespace(pid) != netns)
             continue;
         process.cmdline = readProc(pid, "cmdline");
         process.parent = parentOf(readProc(pid, "stat"));

@@ -29,7 +29,11 @@ struct Process
 // ipv6-up scripts in short-lived children that carry its own name and command line; a child
 // whose parent is one of ours belongs to that session and is left out.
 QList<qint64> linkPppd(const QList<Process> &processes);
-// The same over the processes that run now.
-QList<qint64> runningLinkPppd();
+// The network namespace a process lives in as /proc/<pid>/ns/net names it ("net:[<inode>]"); 0 is
+// this process. Empty when it cannot be read.
+QByteArray networkNamespace(qint64 pid = 0);
+// The same over the processes that run now in the given network namespace (this process's by
+// default): a pppd in another namespace (a container, another test) is another machine's link.
+QList<qint64> runningLinkPppd(const QByteArray &netns = networkNamespace());
 
 } // namespace Supervision

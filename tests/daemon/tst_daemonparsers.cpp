@@ -5,7 +5,7 @@
 #include "access.h"
 #include "daemonlog.h"
 #include "linestate.h"
-#include "modemtable.h"
+#include "modemcatalogue.h"
 #include "monitoring.h"
 #include "pppd.h"
 #include "supervision.h"
@@ -272,11 +272,8 @@ void TestDaemonParsers::mayChange()
 void TestDaemonParsers::modemTable()
 {
     auto find = [](int vendor, int product) -> QString {
-        for (const DaemonModem &modem : daemonModems()) {
-            if (modem.contains(vendor, product))
-                return modem.name + QLatin1Char('/') + modem.driver;
-        }
-        return QString();
+        const ModemCatalogue::Modem *modem = ModemCatalogue::find(vendor, product);
+        return modem ? modem->name + QLatin1Char('/') + modem->module : QString();
     };
     QCOMPARE(find(1721, 16481), QStringLiteral("Thomson Speedtouch 330/speedtch"));
     QCOMPARE(find(0x1110, 0x9042), QStringLiteral("Sagem F@st 800 E4/ueagle-atm"));
