@@ -188,12 +188,13 @@ bool GeneratorThread::writeReport()
     text += ReportFormat::dnsSection(resolvRead ? resolvConf.readAll() : QByteArray(), resolvRead);
 
     const QDir::Filters files = QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
-    const QDir firmware(Korvix::systemPath(QStringLiteral("/lib/firmware")));
-    const QDir ueagle(Korvix::systemPath(QStringLiteral("/lib/firmware/ueagle-atm")));
+    const QDir firmware(Korvix::systemPath(ReportFormat::firmwareDirectory()));
+    const QString driverDirectory = ReportFormat::driverFirmwareDirectory();
+    const QDir driverFirmware(Korvix::systemPath(driverDirectory));
     text += ReportFormat::firmwareSection(
         firmware.exists() ? firmware.entryList({QStringLiteral("*.bin*")}, files) : QStringList(),
-        ueagle.exists()
-            ? ueagle.entryList({QStringLiteral("*.bin*"), QStringLiteral("*.fw")}, files)
+        !driverDirectory.isEmpty() && driverFirmware.exists()
+            ? driverFirmware.entryList({QStringLiteral("*.bin*"), QStringLiteral("*.fw")}, files)
             : QStringList());
 
     text +=

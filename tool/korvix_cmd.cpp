@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "korvix_cmd.h"
 
+#include "account.h"
 #include "korvix_thread.h"
 #include "mediamanager.h"
 #include "serviceparser.h"
@@ -150,17 +151,14 @@ QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyT
     hashLine(prompt);
     wHash();
     QString text = consoleReadLine();
+    const Account::Field field = password ? Account::Field::Password : Account::Field::Login;
     for (;;) {
-        if (text.isEmpty()) {
-            hashLine(emptyText);
-        } else {
-            const QString problem = Korvix_Thread::accountProblem(
-                text, password ? Korvix_Thread::AccountField::Password
-                               : Korvix_Thread::AccountField::Login);
-            if (problem.isEmpty())
-                return text;
-            hashLine(problem);
-        }
+        const Account::Problem problem = Account::check(text, field);
+        if (problem == Account::Problem::None)
+            return text;
+        // The text mode's own words for an empty answer.
+        hashLine(problem == Account::Problem::Empty ? emptyText
+                                                    : Account::describe(problem, text));
         hashLine(prompt);
         wHash();
         text = consoleReadLine();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "korvix_thread.h"
 
+#include "daemonsettings.h"
 #include "debuglog.h"
 #include "dns_manager.h"
 #include "filemanager.h"
@@ -27,8 +28,7 @@ Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool
       m_modemManager(new ModemManager), m_mediaManager(new MediaManager(this)),
       m_packageLock(packageLock), m_login(login), m_password(password), m_vpi(vpi), m_vci(vci),
       m_pppoe(pppoe), m_lastVolumeCount(0),
-      m_daemonSettings(new QSettings(
-          Korvix::systemPath(QStringLiteral("/opt/korvix/.daemon_ng.ini")), QSettings::IniFormat)),
+      m_daemonSettings(new QSettings(DaemonSettings::path(), QSettings::IniFormat)),
       m_systemSettings(nullptr), m_distributionName(Korvix::SystemInfo::getDistributionName()),
       m_distributionRelease(Korvix::SystemInfo::getDistributionRelease()), m_dnsServers(dnsServers),
       m_quitAllowed(true), m_status(status)
@@ -39,13 +39,14 @@ Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool
         fprintf(pFile, "Korvix_Thread::Korvix_Thread(): ctor called.\n");
 
     // The line data reach the daemon's settings even when the configuration stops later.
-    m_daemonSettings->setValue(QStringLiteral("protocol"),
-                               pppoe ? QStringLiteral("PPPoE") : QStringLiteral("PPPoA"));
-    m_daemonSettings->setValue(QStringLiteral("vpi"), vpi);
-    m_daemonSettings->setValue(QStringLiteral("vci"), vci);
-    m_daemonSettings->setValue(QStringLiteral("service"), service);
-    m_daemonSettings->setValue(QStringLiteral("connect_at_boot"), connectAtBoot);
-    m_daemonSettings->setValue(QStringLiteral("connect_at_modem_plug"), connectAtModemPlug);
+    QSettings &settings = *m_daemonSettings;
+    DaemonSettings::protocol.setValue(settings,
+                                      pppoe ? QStringLiteral("PPPoE") : QStringLiteral("PPPoA"));
+    DaemonSettings::vpi.setValue(settings, vpi);
+    DaemonSettings::vci.setValue(settings, vci);
+    DaemonSettings::service.setValue(settings, service);
+    DaemonSettings::connectAtBoot.setValue(settings, connectAtBoot);
+    DaemonSettings::connectAtModemPlug.setValue(settings, connectAtModemPlug);
     m_daemonSettings->sync();
 
     const QString systemList = QStringLiteral("configs/system.ini");
@@ -108,22 +109,6 @@ void Korvix_Thread::setFailed()
         *m_status = 2;
 }
 
-QString Korvix_Thread::accountProblem(const QString &text, AccountField field)
-{
-    if (field == AccountField::Password && text.startsWith(QLatin1Char('@')))
-        return tr("It must not begin with \"@\": the connection would read it as the name of a "
-                  "file holding the password.");
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
-            return tr("It must not contain line breaks or other control characters.");
-        if (c.unicode() > 0xff)
-            return tr("The character \"%1\" can not be written to the PPP secrets files; please "
-                      "use only Latin-1 characters.")
-                .arg(c);
-    }
-    return QString();
-}
-
 void Korvix_Thread::run()
 {
     QObject context;
@@ -141,8 +126,6 @@ void Korvix_Thread::runSteps()
     emit message(tr("Getting system informations..."));
     const QString kernel = Korvix::SystemInfo::getKernelRelease();
     const QString architecture = Korvix::SystemInfo::getArchitecture();
-    // Kernels before 2.6.24 do not carry a usable driver for every modem.
-    const bool oldKernel = Korvix::SystemInfo::isKernelOlderThan(kernel, 2, 6, 24);
     emit message(tr("  Kernel: %1").arg(kernel));
     emit message(tr("  Architecture: %1").arg(architecture));
     emit message(tr("  System: %1 %2").arg(m_distributionName, m_distributionRelease));
@@ -166,11 +149,12 @@ void Korvix_Thread::runSteps()
     if (debug)
         fprintf(pFile, "Korvix_Thread::run(): detected modem: %s.\n",
                 modemName.toLocal8Bit().constData());
-    m_daemonSettings->setValue(QStringLiteral("modem"), modemName);
-    m_daemonSettings->setValue(QStringLiteral("vendor_id"), int(m_modemManager->getVendorID()));
-    m_daemonSettings->setValue(QStringLiteral("product_id"), int(m_modemManager->getProductID()));
-    m_daemonSettings->setValue(QStringLiteral("udi"), m_modemManager->getUDI());
+    DaemonSettings::modem.setValue(*m_daemonSettings, modemName);
+    DaemonSettings::vendorId.setValue(*m_daemonSettings, m_modemManager->getVendorID());
+    DaemonSettings::productId.setValue(*m_daemonSettings, m_modemManager->getProductID());
+    DaemonSettings::udi.setValue(*m_daemonSettings, m_modemManager->getUDI());
     m_daemonSettings->sync();
+    m_modem = m_modemManager->getModem();
     m_driverName = m_modemManager->getDriverName();
     m_driverVersion = m_modemManager->getDriverVersion();
     m_driverKey = m_driverName + QLatin1Char('-') + m_driverVersion;
@@ -187,9 +171,8 @@ void Korvix_Thread::runSteps()
     if (isAborted())
         return;
 
-    const bool buildNeeded = m_driverKey == QLatin1String("unicorn-neo") ||
-                             (m_driverKey == QLatin1String("ueagle-atm-1.4") && oldKernel);
-    if (buildNeeded) {
+    // A shipped driver source is built where the kernel carries no usable driver of its own.
+    if (m_modem && m_modem->source && m_modem->source->isNeededFor(kernel)) {
         if (debug)
             fprintf(pFile,
                     "Korvix_Thread::run(): entering into the development actions if statement.\n");
@@ -387,26 +370,18 @@ void Korvix_Thread::installFirmwarePackages()
 void Korvix_Thread::installFirmware()
 {
     emit message(tr("Installing firmware..."));
-    struct Item
-    {
-        const char *archive;
-        const char *destination;
-        const char *name;
-    };
-    static const Item items[] = {
-        {"firmware/ueagle-firmware.tar", "/lib/firmware/ueagle-atm", "ueagle-atm"},
-        {"firmware/speedtch-firmware.tar", "/lib/firmware", "speedtch"},
-        {"firmware/cxacru-firmware.tar", "/lib/firmware", "cxacru"},
-    };
+    // Every firmware the catalogue knows, whatever the modem: a modem plugged in later finds
+    // its firmware in place.
     Firmware firmware(nullptr);
-    for (const Item &item : items) {
-        const QString archive = QString::fromLatin1(item.archive);
-        const QString name = QString::fromLatin1(item.name);
+    for (const auto &entry : ModemCatalogue::firmware()) {
+        const QString &name = entry.first;
+        const QString archive = QStringLiteral("firmware/") + entry.second->archive +
+                                QStringLiteral(".tar");
         if (archiveIsEmpty(archive)) {
             emit message(tr("    No firmware is shipped for %1 (%2 is empty)!").arg(name, archive));
             continue;
         }
-        if (!firmware.installFirmware(archive, QString::fromLatin1(item.destination)))
+        if (!firmware.installFirmware(archive, entry.second->destination))
             emit message(tr("    Failed to install firmware: %1!").arg(name));
     }
 }
@@ -464,8 +439,7 @@ void Korvix_Thread::setDns()
 void Korvix_Thread::loadDriver()
 {
     emit message(tr("Loading the driver..."));
-    const QString module =
-        m_driverName == QLatin1String("unicorn") ? QStringLiteral("unicorn_usb_eth") : m_driverName;
+    const QString module = m_modem ? m_modem->module : m_driverName;
     QProcess::execute(QStringLiteral("modprobe"),
                       {QStringLiteral("-r"), QStringLiteral("-f"), module});
     QProcess::execute(QStringLiteral("modprobe"), {module});

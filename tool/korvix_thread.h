@@ -2,6 +2,7 @@
 #pragma once
 
 #include "compiler.h"
+#include "modemcatalogue.h"
 #include "volume.h"
 
 #include <QAtomicPointer>
@@ -35,12 +36,6 @@ public:
     // any thread. The caller then waits for the thread.
     void abort();
     bool isAborted() const;
-
-    // Why the secrets files could not hold this login or password exactly, or empty when they
-    // can. Both front ends check the account with it before a worker is made.
-    // A password is a secret: pppd takes one that begins with "@" for the name of a file to read.
-    enum class AccountField { Login, Password };
-    static QString accountProblem(const QString &text, AccountField field = AccountField::Login);
 
 signals:
     void message(QString);
@@ -96,6 +91,8 @@ private:
     QString m_driverName;
     QString m_driverVersion;
     QString m_driverKey;
+    // The detected modem's record.
+    const ModemCatalogue::Modem *m_modem = nullptr;
     QList<Volume> m_volumes;
     QString m_mountPoint;
     int m_lastVolumeCount;

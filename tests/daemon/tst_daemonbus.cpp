@@ -43,6 +43,7 @@ private slots:
     void logsStartAnew();
     void rebuildsABrokenDriverFirst();
     void startsFromTheInitScript();
+    void changesTheAccount_data();
     void changesTheAccount();
     void refusesUnwritableAccounts_data();
     void refusesUnwritableAccounts();
@@ -514,17 +515,28 @@ void writeAccountFiles(SysRoot &root)
 }
 } // namespace
 
+void TestDaemonBus::changesTheAccount_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("quotes, blank and backslash") << "jan \"nowak\"@neostrada.pl"
+                                                 << "new pass\\word";
+    // As long as pppd keeps a name and a secret.
+    QTest::newRow("longest") << QString(254, QLatin1Char('j')) + QLatin1Char('"')
+                             << QStringLiteral("new pass") + QString(247, QLatin1Char('w'));
+}
+
 void TestDaemonBus::changesTheAccount()
 {
     if (geteuid() != 0)
         QSKIP("only root and the group netdev may change the account");
+    QFETCH(QString, login);
+    QFETCH(QString, password);
     writeAccountFiles(*m_root);
     const QByteArray peerBefore = m_root->read(QStringLiteral("/etc/ppp/peers/korvix"));
     QVERIFY2(m_daemon->start(), qPrintable(m_daemon->error()));
     DaemonSignals daemonSignals;
     QSignalSpy changed(&daemonSignals, &DaemonSignals::accountDataChanged);
-    const QString login = QStringLiteral("jan \"nowak\"@neostrada.pl");
-    const QString password = QStringLiteral("new pass\\word");
     DaemonSession::call(QStringLiteral("setAccountData"), {login, password});
     QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(changed.first().first(), QVariant(true));
@@ -558,6 +570,9 @@ void TestDaemonBus::refusesUnwritableAccounts_data()
                                     << "";
     QTest::newRow("beyond Latin-1")
         << QString::fromUtf8("\xd0\xb8\xd0\xb2\xd0\xb0\xd0\xbd") << "pw";
+    QTest::newRow("C1 control character") << QString::fromUtf8("jan\u0085") << "pw";
+    QTest::newRow("longer than pppd keeps") << "jan"
+                                            << QString(256, QLatin1Char('p'));
 }
 
 void TestDaemonBus::refusesUnwritableAccounts()

@@ -486,6 +486,9 @@ void TestWizard::accountIsChecked_data()
         << QStringLiteral("user") << QStringLiteral("a\tb") << QStringLiteral("control characters");
     QTest::addRow("accented Latin-1 is fine")
         << QStringLiteral("józef") << QStringLiteral("x") << QString();
+    // pppd would cut a longer name.
+    QTest::addRow("a login longer than pppd keeps")
+        << QString(256, QLatin1Char('j')) << QStringLiteral("x") << QStringLiteral("longer than 255");
 }
 
 void TestWizard::accountIsChecked()
