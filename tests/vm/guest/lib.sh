@@ -91,13 +91,6 @@ known_fault() {
   fi
 }
 
-# While BLOCKED_BY names a known fault of the daemon (set by a scenario when that fault shows),
-# checks that cannot pass because of it are written down as the fault's, not as failures.
-BLOCKED_BY=
-check_unless_blocked() {
-  if [ -n "$BLOCKED_BY" ]; then known_fault "$BLOCKED_BY" "$@"; else check "$@"; fi
-}
-
 note() { echo "  note  $*"; echo "$*" >> "$SC_DIR/notes"; }
 
 # run_scenario <name> <description> <function>: one scenario, timed, its logs kept. With
@@ -121,7 +114,6 @@ end_scenario() {
   local fn
   for fn in "${SC_CLEANUP[@]}"; do "$fn" > /dev/null 2>&1; done
   SC_CLEANUP=()
-  BLOCKED_BY=
   collect_logs
   local took
   took=$(elapsed_since "$SC_START")
@@ -286,14 +278,16 @@ isp_start() {
   } > "$ISP_ETC/pppoe-server-options"
   [ -f "$ISP_ETC/chap-secrets" ] || : > "$ISP_ETC/chap-secrets"
   chmod 600 "$ISP_ETC/chap-secrets"
-  # pppoe-server puts itself into the background; each session is a pppd of its own.
+  # pppoe-server puts itself into the background; each session is a pppd of its own. The
+  # provider's machine has its own /run: its pppd's pid files are no business of the user's.
   ip netns exec "$ISP_NS" unshare --mount --propagation private sh -c \
-    "mount --bind $ISP_ETC /etc/ppp && exec pppoe-server -I $ISP_BRIDGE -L $ISP_LOCAL \
-       -R $ISP_REMOTE -N 4 -S korvix-isp -C korvix-isp -X /run/isp/pppoe-server.pid \
-       -O /etc/ppp/pppoe-server-options" > "$SC_DIR/pppoe-server.out" 2>&1
+    "mount --bind $ISP_ETC /etc/ppp && mount -t tmpfs isp-run /run && mkdir /run/lock &&
+     exec pppoe-server -I $ISP_BRIDGE -L $ISP_LOCAL -R $ISP_REMOTE -N 4 -S korvix-isp \
+       -C korvix-isp -X /etc/ppp/pppoe-server.pid -O /etc/ppp/pppoe-server-options" \
+    > "$SC_DIR/pppoe-server.out" 2>&1
   on_end isp_stop
-  wait_until 5 test -s /run/isp/pppoe-server.pid || return 1
-  ISP_PID=$(head -n 1 /run/isp/pppoe-server.pid)
+  wait_until 5 test -s "$ISP_ETC/pppoe-server.pid" || return 1
+  ISP_PID=$(head -n 1 "$ISP_ETC/pppoe-server.pid")
   kill -0 "$ISP_PID"
 }
 
@@ -441,14 +435,13 @@ bring_up() {
   check "pppoe-server runs in the provider's namespace" isp_start || return 1
   line_up
   check "korvixd is on the system bus" start_user_side || return 1
+  # With IPv6CP up first, pppd detaches (updetach) before IPCP and prints its "local IP address"
+  # line to the system log only: the daemon must see the link up by ppp0's address.
   if connect_link 90; then
     pass_line "connectionEstablished ${CONNECT_SECONDS} s after establishConnection"
     figure "connect_seconds_$SC_NAME" "$CONNECT_SECONDS"
   else
-    # The daemon waits for pppd's "local IP address" line, which the foreground pppd never
-    # prints once IPv6CP came up first and it detached (updetach).
-    known_fault 1 "connectionEstablished after establishConnection" false
-    BLOCKED_BY=1
+    fail_line "connectionEstablished after establishConnection"
   fi
   check "the link is up with the provider's address" wait_until 10 ip_from_isp
 }

@@ -22,13 +22,9 @@ wrong_password() {
   check "no pppd of the link left" wait_until 10 no_suite_pppd
   # pppd's own verdict: 19 is "we failed to authenticate ourselves to the peer".
   local code
-  code=$(sed -n 's/.*pppd returned \([0-9-]*\)\..*/\1/p' /opt/korvix/daemon.log | tail -n 1)
+  code=$(sed -n 's/.*pppd returned \([0-9-]*\).*/\1/p' /opt/korvix/daemon.log | tail -n 1)
   note "pppd's lines about it: $(grep -E 'authentication failed|TermReq' /opt/korvix/daemon.log | cut -c21- | tr '\n' '|')"
-  if [ "$code" = 19 ]; then
-    pass_line "the daemon saw pppd's own exit code 19"
-  else
-    known_fault 3 "the daemon saw pppd's own exit code 19 (it saw ${code:-none})" false
-  fi
+  expect "the daemon saw pppd's own exit code" "$code" 19
   check "invalidAccountData only once" test "$(count_seen invalidAccountData)" = 1
   # The first retry of a dropped link would come after 5 s: a refused account gets none.
   sleep 12
@@ -95,13 +91,6 @@ silent_provider() {
   check "pppd finds the link dead (no answer to its LCP echoes)" wait_until 120 \
     grep -q "Serial link appears to be disconnected" /var/log/messages
   note "pppd gave up $(awk -v a="$cut" -v b="$(date +%s.%N)" 'BEGIN { printf "%.0f", b - a }') s after the cut: $(grep -E 'No response to' /var/log/messages | cut -d' ' -f6-)"
-  if [ -n "$BLOCKED_BY" ]; then
-    # Without the link seen as up the daemon never watched it, so it cannot see it go.
-    known_fault "$BLOCKED_BY" "connectionTerminated when the link dropped" wait_signal connectionTerminated 10
-    ip -n "$ISP_NS" link set "$ISP_BRIDGE" up
-    known_fault 2 "pppd (persist) does not dial again by itself" sh -c "sleep 8; [ -z \"\$(pgrep -f 'linkname korvix')\" ]"
-    return
-  fi
   check "connectionTerminated when the link dropped" wait_signal connectionTerminated 10
   local dropped=$SIGNAL_AT
   check "connectionState 2" wait_signal "connectionState 2" 5
@@ -113,11 +102,8 @@ silent_provider() {
   check "connectionEstablished again" wait_signal connectionEstablished 60
   check "the link is up again with the provider's address" wait_until 10 ip_from_isp
   sleep 6
-  if [ "$(suite_pppd_pids | wc -l)" = 1 ]; then
-    pass_line "one pppd for the link"
-  else
-    known_fault 2 "one pppd for the link ($(suite_pppd_pids | wc -l) run)" false
-  fi
+  # The peer file says persist; pppd runs with nopersist so the daemon alone dials again.
+  expect "one pppd for the link" "$(suite_pppd_pids | wc -l)" 1
   daemon_call terminateConnection > /dev/null
   check "no pppd of the link left" wait_until 10 no_suite_pppd
 }

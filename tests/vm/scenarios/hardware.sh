@@ -94,11 +94,7 @@ hotplug() {
   note "modemPlugged $(awk -v a="$plugged" -v b="$SIGNAL_AT" 'BEGIN { printf "%.1f", b - a }') s after the plug"
   expect "getIsModemPlugged" "$(daemon_call getIsModemPlugged)" true
   check "it connects on the plug (establishingConnection)" wait_signal establishingConnection 15
-  if await_attempt 90; then
-    pass_line "connectionEstablished"
-  else
-    known_fault 1 "connectionEstablished" false
-  fi
+  check "connectionEstablished" await_attempt 90
   check "the link is up with the provider's address" wait_until 30 ip_from_isp
 
   mark

@@ -18,9 +18,9 @@ pppoe_session() {
   expect "getInterface" "$(daemon_call getInterface)" ppp0
   expect "getIP is the address the provider assigned" "$(daemon_call getIP)" "$assigned"
   expect "getIP ppp0" "$(daemon_call getIP string:ppp0)" "$assigned"
-  check_unless_blocked "signal IP with that address" seen "IP $assigned"
+  check "signal IP with that address" seen "IP $assigned"
   expect "getDefaultRoute" "$(daemon_call getDefaultRoute)" ppp0
-  check_unless_blocked "signal defaultRoute ppp0" seen "defaultRoute ppp0"
+  check "signal defaultRoute ppp0" seen "defaultRoute ppp0"
   check "the default route goes through ppp0" sh -c 'ip route show default | grep -q "dev ppp0"'
   check "the provider's end answers through the link" ping -c 1 -W 5 "$ISP_LOCAL"
   local servers
@@ -31,10 +31,16 @@ pppoe_session() {
   check "no incorrectDNS after the connection came up" not_seen incorrectDNS
   check "one pppd for the link" test "$(suite_pppd_pids | wc -l)" = 1
   check "pppd's pid file names ppp0" sh -c 'sed -n 2p /var/run/ppp-korvix.pid | grep -qx ppp0'
+  # The bridge address is added twice, 2 s apart; the real ip refuses the second ("File
+  # exists") while nas0 has the address.
+  if ip -o -4 addr show nas0 | grep -q 'inet 192.168.0.1/32'; then
+    known_fault bridge-address "the daemon's log does not call nas0's address failed" \
+      sh -c '! grep -q "prepareBridging(): ip: failed!" /opt/korvix/daemon.log'
+  fi
 
   # Traffic through the link: the provider pings the user's side as fast as the answers come
   # for 2 s. The byte totals the daemon reports must move by what went through.
-  [ -n "$BLOCKED_BY" ] || wait_signal transmissionBytes 5
+  wait_signal transmissionBytes 5
   local before_rx before_tx
   sleep 1.2
   before_rx=$(last_value transmissionBytes 1)
@@ -50,17 +56,17 @@ pppoe_session() {
   note "ping from the provider: ${sent:-?} sent, ${answered:-?} answered; daemon's totals rx $before_rx -> $after_rx, tx $before_tx -> $after_tx"
   check "the ping went through" test "${answered:-0}" -gt 10
   # Each echo is 1428 bytes of IP; LCP echoes add a few bytes.
-  check_unless_blocked "received bytes moved by what the provider sent (1428 B an echo)" awk \
+  check "received bytes moved by what the provider sent (1428 B an echo)" awk \
     -v d="$(awk -v a="$before_rx" -v b="$after_rx" 'BEGIN { print b - a }')" -v e="$((sent * 1428))" \
     'BEGIN { exit !(d >= e * 0.95 && d <= e * 1.05 + 600) }'
-  check_unless_blocked "sent bytes moved by the answers" awk \
+  check "sent bytes moved by the answers" awk \
     -v d="$(awk -v a="$before_tx" -v b="$after_tx" 'BEGIN { print b - a }')" -v e="$((answered * 1428))" \
     'BEGIN { exit !(d >= e * 0.95 && d <= e * 1.05 + 600) }'
-  check_unless_blocked "the receive rates add up to the same" awk \
+  check "the receive rates add up to the same" awk \
     -v d="$(awk -v a="$before_rx" -v b="$after_rx" 'BEGIN { print b - a }')" \
     -v r="$(signals_since_mark | awk '$2 == "transmissionSpeed" { s += $3 } END { print s + 0 }')" \
     'BEGIN { exit !(d > 0 && r >= d * 0.9 && r <= d * 1.1 + 600) }'
-  check_unless_blocked "connectionTime counts up" connection_time_counts_up
+  check "connectionTime counts up" connection_time_counts_up
 
   mark
   daemon_call terminateConnection > /dev/null
@@ -111,11 +117,7 @@ awkward_account() {
       com.korvix.Daemon.getLoginAndPassword > "$SC_DIR/account.txt" 2>&1
     expect "getLoginAndPassword gives the login back" \
       "$(sed -n 's/^ *string "\(.*\)"$/\1/p' "$SC_DIR/account.txt" | head -n 1)" "$AWKWARD_LOGIN"
-    if connect_link 90; then
-      pass_line "connectionEstablished: the provider took the account (${CONNECT_SECONDS} s)"
-    else
-      known_fault 1 "connectionEstablished with the awkward account" false
-    fi
+    check "connectionEstablished: the provider took the account" connect_link 90
     check "the link came up with the provider's address" wait_until 10 ip_from_isp
     # pppd logs a name with a backslash before each quote and backslash.
     local logged
