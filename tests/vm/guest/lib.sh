@@ -48,9 +48,11 @@ scenario() {
 # Runs a function when the scenario ends, last registered first.
 on_end() { SC_CLEANUP=("$1" "${SC_CLEANUP[@]}"); }
 
-pass_line() { echo "  ok    $1"; }
+# Each line carries the seconds since the scenario began.
+at() { elapsed_since "$SC_START"; }
+pass_line() { printf '  ok    %6s  %s\n' "$(at)" "$1"; }
 fail_line() {
-  echo "  FAIL  $1"
+  printf '  FAIL  %6s  %s\n' "$(at)" "$1"
   [ -n "$SC_FAILED" ] || SC_FAILED=$1
   echo "$1" >> "$SC_DIR/failures"
 }
@@ -85,13 +87,16 @@ known_fault() {
   if "$@" >> "$SC_DIR/checks.log" 2>&1; then
     pass_line "$what (known fault $id no longer shows)"
   else
-    echo "  KNOWN $what (known fault $id)"
+    printf '  KNOWN %6s  %s (known fault %s)\n' "$(at)" "$what" "$id"
     echo "KNOWN $SC_NAME $id $what" >> "$KVM_RESULTS"
     return 1
   fi
 }
 
-note() { echo "  note  $*"; echo "$*" >> "$SC_DIR/notes"; }
+note() {
+  printf '  note  %6s  %s\n' "$(at)" "$*"
+  echo "$*" >> "$SC_DIR/notes"
+}
 
 # run_scenario <name> <description> <function>: one scenario, timed, its logs kept. With
 # KORVIX_VM_ONLY set on the host (a pattern), only the scenarios whose names match it run.

@@ -156,7 +156,7 @@ restart_modules() {
   local report
   report=$(restart_report)
   note "the daemon's log about the restart: ${report:-nothing}"
-  note "rmmod and modprobe said: $(grep -iE 'rmmod|modprobe|FATAL|not found|not currently' "$SC_DIR/korvixd.out" | tr '\n' '|')"
+  note "rmmod and modprobe said: $(grep -aiE 'rmmod|modprobe|FATAL|not found|not currently' "$SC_DIR/korvixd.out" | tr '\n' '|')"
   known_fault restart-unreported "the daemon's log says the driver could not be loaded" \
     test -n "$report"
 }
@@ -176,13 +176,16 @@ pack_fixture_driver() {
   tar -cf /opt/korvix/drivers/unicorn-neo.tar -C "$work" unicorn-neo
 }
 
-# The module source as the daemon's build step leaves it in /tmp, built by hand without the
-# step's time limit: make clean modules, make modules_install.
-build_by_hand() {
-  rm -rf /tmp/unicorn-neo
-  tar -xf /opt/korvix/drivers/unicorn-neo.tar -C /tmp &&
-    make -C /tmp/unicorn-neo clean modules > "$SC_DIR/make-by-hand.log" 2>&1 &&
-    make -C /tmp/unicorn-neo modules_install >> "$SC_DIR/make-by-hand.log" 2>&1
+# The same source built by the runner on the host, against the same headers (the host's root is
+# this machine's), installed where the driver's modules_install puts it.
+install_host_build() {
+  local release built
+  release=$(uname -r)
+  built=$KVM_BUILD/tests/vm/kmod-$release
+  [ -f "$built/index/lib/modules/$release/modules.dep.bin" ] || return 1
+  mkdir -p "/lib/modules/$release/extra"
+  cp "$built/unicorn_usb_eth.ko" "/lib/modules/$release/extra/" &&
+    cp "$built/index/lib/modules/$release"/modules.* "/lib/modules/$release/"
 }
 
 driver_build() {
@@ -215,15 +218,11 @@ driver_build() {
   elif grep -q "Process exited with status: 124" "$log"; then
     # A step still running at the compiler's limit (30 s) counts as failed. This emulated
     # machine runs a compiler many times slower than a real one: a kernel module build alone
-    # takes about a minute here. The build is then done by hand to check the rest.
+    # takes one to two minutes here. The rest is checked with the runner's build of the source.
     in_time=
     note "a make step ran past the compiler's 30 s limit here (status 124, compilationFinished false after $took s): this machine is too slow for it"
     echo "SKIP driver-build-in-time a module build takes longer than the compiler's 30 s limit on this emulated machine" >> "$KVM_RESULTS"
-    local t
-    t=$(date +%s.%N)
-    check "the same source builds against this kernel's headers without the limit" build_by_hand
-    figure driver_build_by_hand_seconds \
-      "$(awk -v a="$t" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')"
+    check "the same source, built on the host against these headers, installed" install_host_build
   else
     fail_line "compilationFinished false: $(grep -m 1 -E 'error|Error' "$log")"
     return
@@ -244,7 +243,7 @@ driver_build() {
   local report
   report=$(restart_report)
   note "the daemon's log about the restart: ${report:-nothing}"
-  note "rmmod said: $(grep -iE 'in use' "$SC_DIR/korvixd.out" | tr '\n' '|')"
+  note "rmmod said: $(grep -aiE 'in use' "$SC_DIR/korvixd.out" | tr '\n' '|')"
   known_fault restart-unreported "the daemon's log says the driver is in use" test -n "$report"
   kill "$holder"
   wait "$holder" 2> /dev/null
@@ -253,8 +252,8 @@ driver_build() {
   # fast enough for the compiler's limit, a source that does not compile.
   daemon_stop
   rmmod unicorn_usb_eth
+  # Gone as after a kernel update: the index still names it, the file is not there.
   rm -f "/lib/modules/$release/extra/unicorn_usb_eth.ko" "/lib/modules/$release/updates/unicorn_usb_eth.ko"
-  depmod -a
   local headers
   headers=$(readlink "/lib/modules/$release/build")
   rm "/lib/modules/$release/build"
