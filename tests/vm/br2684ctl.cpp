@@ -8,12 +8,13 @@
 // Like the real helper it stays running (in the background with -b), writes /var/run/nas<n>.pid,
 // and nas<n> goes when it ends, by whatever signal: a small keeper process, told by the kernel
 // when the helper dies, removes the device and the pid file.
+#include "simtools.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <net/if.h>
 #include <string>
@@ -25,23 +26,6 @@
 namespace {
 
 const char *lineFile = "/run/korvix-vm-line";
-
-bool isAtmAddress(const std::string &text)
-{
-    int parts = 0;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = text.find('.', start);
-        const std::string part = text.substr(start, dot == std::string::npos ? dot : dot - start);
-        if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        ++parts;
-        if (dot == std::string::npos)
-            break;
-        start = dot + 1;
-    }
-    return parts == 2 || parts == 3;
-}
 
 int run(const std::vector<std::string> &command)
 {
@@ -84,20 +68,13 @@ void keep(pid_t helper, const std::string &device, const std::string &pidFile)
     _exit(0);
 }
 
-int usage(const char *name)
-{
-    fprintf(stderr,
-            "Usage: %s [-b] [[-c number] [-e 0|1] [-s sndbuf] [-q qos] [-p 0|1] "
-            "[-a [itf.]vpi.vci]*]*\n",
-            name);
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     const char *name = strrchr(argv[0], '/') ? strrchr(argv[0], '/') + 1 : argv[0];
+    // The command line the daemon gives, "-b -c <n> -e 0 -a [itf.]vpi.vci"; the options that
+    // tune the real helper's ATM socket (-e, -s, -p, -q) take their value and change nothing.
     bool background = false;
     std::string number = "0";
     std::string address;
@@ -105,22 +82,21 @@ int main(int argc, char **argv)
         const std::string option = argv[i];
         if (option == "-b") {
             background = true;
-            continue;
-        }
-        if (option.size() != 2 || option[0] != '-' || i + 1 >= argc ||
-            std::string("ceaspq").find(option[1]) == std::string::npos)
-            return usage(name);
-        const std::string value = argv[++i];
-        if (option == "-c") {
-            if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
-                return usage(name);
-            number = value;
-        } else if (option == "-a") {
-            address = value;
+        } else if (option.size() == 2 && option[0] == '-' && i + 1 < argc &&
+                   std::string("ceaspq").find(option[1]) != std::string::npos) {
+            const std::string value = argv[++i];
+            if (option == "-c")
+                number = value;
+            else if (option == "-a")
+                address = value;
+        } else {
+            fprintf(stderr, "%s: unknown option %s\n", name, option.c_str());
+            return 1;
         }
     }
-    if (!isAtmAddress(address)) {
-        fprintf(stderr, "%s: an ATM address [itf.]vpi.vci is needed (-a)\n", name);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos ||
+        !Sim::isAtmAddress(address)) {
+        fprintf(stderr, "%s: -c <number> and -a [itf.]vpi.vci are needed\n", name);
         return 1;
     }
     std::ifstream line(lineFile);
@@ -144,45 +120,23 @@ int main(int argc, char **argv)
         run({"ip", "link", "del", device});
         return 1;
     }
-    printf("%s: Interface \"%s\" created sucessfully\n", name, device.c_str());
+    printf("%s: Interface \"%s\" created successfully\n", name, device.c_str());
     fflush(stdout);
 
-    int ready[2];
-    if (background && pipe(ready) != 0)
+    if (background && !Sim::detach()) {
+        fprintf(stderr, "%s: could not go to the background\n", name);
+        run({"ip", "link", "del", device});
         return 1;
-    if (background) {
-        const pid_t child = fork();
-        if (child < 0)
-            return 1;
-        if (child > 0) {
-            close(ready[1]);
-            char byte = 0;
-            const bool started = read(ready[0], &byte, 1) == 1;
-            return started ? 0 : 1;
-        }
-        close(ready[0]);
-        setsid();
     }
     const pid_t helper = getpid();
     const std::string pidFile = "/var/run/" + device + ".pid";
-    {
-        std::ofstream out(pidFile + ".tmp");
-        out << helper << '\n';
-    }
-    rename((pidFile + ".tmp").c_str(), pidFile.c_str());
-    if (background) {
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
-    }
+    Sim::writeFile(pidFile, std::to_string(helper) + '\n');
+    if (background)
+        Sim::closeStandardStreams();
     if (fork() == 0)
         keep(helper, device, pidFile);
-    if (background) {
-        if (write(ready[1], "1", 1) != 1)
-            return 1;
-        close(ready[1]);
-    }
+    if (background)
+        Sim::ready();
     // The device lives as long as this process; SIGTERM, SIGINT, SIGHUP or SIGKILL end it.
     for (;;)
         pause();
