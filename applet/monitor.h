@@ -13,16 +13,24 @@ class Monitor : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Whether the daemon can be asked at all; without it the monitor offers to start it.
+    enum class Service { Running, Busy, Stopped };
+
     explicit Monitor(QWidget *parent = nullptr);
 
     // Without a system tray the window is the applet's only face: closing it minimises it.
     void setTrayAvailable(bool available);
     bool trayAvailable() const { return m_trayAvailable; }
     QString connectButtonText() const;
+    // The button connects (true) or disconnects (false).
+    void setConnectMode(bool connect);
+    void setService(Service service);
+    Service service() const { return m_service; }
 
 signals:
     void showHide();
     void enableConnectButton(bool enable);
+    void startService();
 
 public slots:
     void connectDisconnect();
@@ -48,9 +56,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void resetFigures();
+    void fitFigures();
+    void colourTraffic();
     QLabel *value(const char *name);
 
     ComKorvixDaemonInterface *m_daemon;
@@ -66,6 +77,9 @@ private:
     QLabel *m_rxBytes = nullptr;
     QLabel *m_txBytes = nullptr;
     QPushButton *m_connect = nullptr;
+    QPushButton *m_start = nullptr;
     QPushButton *m_about = nullptr;
+    Service m_service = Service::Running;
+    bool m_connectMode = true;
     bool m_trayAvailable = true;
 };
