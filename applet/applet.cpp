@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "applet.h"
 
+#include "appletresources.h"
 #include "daemonproxy.h"
 #include "generatelog.h"
 #include "monitor.h"
@@ -14,6 +15,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QHash>
 #include <QLocale>
 #include <QMenu>
@@ -25,8 +27,11 @@
 namespace {
 QIcon picture(const QString &name)
 {
-    return QIcon(QStringLiteral(":/images/%1.png").arg(name));
+    return QIcon(appletPicture(QStringLiteral(":/images/%1.png").arg(name)));
 }
+
+int blinkFor = 60000;
+bool trayAssumed = false;
 
 const int iconSizes[] = {16, 22, 24, 32, 48};
 
@@ -35,8 +40,8 @@ QIcon ownStatePicture(const QString &name)
 {
     QIcon icon;
     for (int px : iconSizes)
-        icon.addFile(QStringLiteral(":/images/%1-%2.png").arg(name).arg(px), QSize(px, px));
-    icon.addFile(QStringLiteral(":/images/%1.png").arg(name), QSize(64, 64));
+        icon.addPixmap(appletPicture(QStringLiteral(":/images/%1-%2.png").arg(name).arg(px)));
+    icon.addPixmap(appletPicture(QStringLiteral(":/images/%1.png").arg(name)));
     return icon;
 }
 
@@ -77,7 +82,35 @@ void setAvailable(QAction *action, bool available, const QString &why)
 }
 } // namespace
 
+int Applet::blinkLimit()
+{
+    return blinkFor;
+}
+
+void Applet::setBlinkLimit(int milliseconds)
+{
+    blinkFor = milliseconds;
+}
+
+void Applet::setTrayAssumed(bool assumed)
+{
+    trayAssumed = assumed;
+}
+
 QIcon Applet::stateIcon(const QString &name)
+{
+    // Made once per theme: the blink asks for its two pictures every second.
+    static QHash<QString, QIcon> made;
+    const QString key = QIcon::themeName() + QLatin1Char('/') + name;
+    auto found = made.constFind(key);
+    if (found != made.constEnd())
+        return *found;
+    const QIcon icon = findStateIcon(name);
+    made.insert(key, icon);
+    return icon;
+}
+
+QIcon Applet::findStateIcon(const QString &name)
 {
     // The desktop's own names for the states, where its icon theme has them: they follow the
     // panel's colours. "connecting-dim" is derived from whichever "connecting" picture is used.
@@ -107,7 +140,10 @@ QIcon Applet::stateIcon(const QString &name)
 
 Applet::Applet(QObject *parent)
     : QSystemTrayIcon(parent), m_daemon(DaemonProxy::create(this)), m_menu(new QMenu),
-      m_checkTimer(new QTimer(this)), m_blinkTimer(new QTimer(this)), m_menuClock(new QTimer(this)),
+      m_watcher(new QDBusServiceWatcher(DaemonProxy::service, QDBusConnection::systemBus(),
+                                        QDBusServiceWatcher::WatchForOwnerChange, this)),
+      m_busyRetry(new QTimer(this)), m_trayCheck(new QTimer(this)), m_blinkTimer(new QTimer(this)),
+      m_menuClock(new QTimer(this)),
       m_sounds(new Sounds(this)), m_monitor(new Monitor), m_generateLog(new GenerateLog(this)),
       m_settings(new Settings), m_starter(new ServiceStarter(this))
 {
@@ -119,14 +155,20 @@ Applet::Applet(QObject *parent)
     m_menu->addSeparator();
     m_actionShow = m_menu->addAction(tr("&Show monitor"));
     m_actionShow->setCheckable(true);
-    m_actionConnect = m_menu->addAction(picture(QStringLiteral("connected")), tr("&Connect"));
-    m_actionReconnect = m_menu->addAction(picture(QStringLiteral("connected")), tr("&Reconnect"));
+    m_actionConnect = m_menu->addAction(tr("&Connect"));
+    setEntryPicture(m_actionConnect, QStringLiteral("connected"));
+    m_actionReconnect = m_menu->addAction(tr("&Reconnect"));
+    setEntryPicture(m_actionReconnect, QStringLiteral("connected"));
     m_menu->addSeparator();
-    m_actionGenerateLog = m_menu->addAction(picture(QStringLiteral("log")), tr("&Generate log"));
-    m_actionRestart = m_menu->addAction(picture(QStringLiteral("restart")), tr("&Restart modem"));
-    m_actionSettings = m_menu->addAction(picture(QStringLiteral("settings")), tr("&Settings"));
+    m_actionGenerateLog = m_menu->addAction(tr("&Generate log"));
+    setEntryPicture(m_actionGenerateLog, QStringLiteral("log"));
+    m_actionRestart = m_menu->addAction(tr("&Restart modem"));
+    setEntryPicture(m_actionRestart, QStringLiteral("restart"));
+    m_actionSettings = m_menu->addAction(tr("&Settings"));
+    setEntryPicture(m_actionSettings, QStringLiteral("settings"));
     m_menu->addSeparator();
-    m_actionQuit = m_menu->addAction(picture(QStringLiteral("quit")), tr("&Quit"));
+    m_actionQuit = m_menu->addAction(tr("&Quit"));
+    setEntryPicture(m_actionQuit, QStringLiteral("quit"));
     setContextMenu(m_menu);
 
     connect(m_actionStartService, &QAction::triggered, this, &Applet::startService);
@@ -144,6 +186,9 @@ Applet::Applet(QObject *parent)
     connect(m_monitor, &Monitor::showHide, this, &Applet::showHideMonitor);
     connect(m_monitor, &Monitor::enableConnectButton, this, &Applet::setConnectAllowed);
     connect(m_monitor, &Monitor::startService, this, &Applet::startService);
+    // The menu's clock keeps time by itself; the daemon's ticks, heard while the monitor is
+    // shown, set it right.
+    connect(m_monitor, &Monitor::connectionTimeShown, this, &Applet::connectionTime);
     connect(m_settings, &Settings::save, this, &Applet::applySettings);
     connect(m_starter, &ServiceStarter::finished, this,
             [this](bool success, const QString &problem) {
@@ -155,6 +200,11 @@ Applet::Applet(QObject *parent)
             });
     // The state line runs its clock only while someone can see it.
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        if (!m_menuPictures) {
+            m_menuPictures = true;
+            for (QAction *action : m_menu->actions())
+                setEntryPicture(action, action->property("picture").toString());
+        }
         updateActions();
         updateStateLine();
         if (m_connectedSince.isValid())
@@ -200,23 +250,53 @@ Applet::Applet(QObject *parent)
         m_ip = ip;
         updateStateLine();
     });
-    connect(m_daemon, &ComKorvixDaemonInterface::connectionTime, this, &Applet::connectionTime);
 
     setStateIcon(QStringLiteral("nodaemon"));
     setToolTip(QCoreApplication::applicationName());
     updateActions();
     updateStateLine();
 
-    // A desktop without a tray (plain GNOME) gets the monitor as an ordinary window instead.
-    m_trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    // A desktop without a tray (plain GNOME) gets the monitor as an ordinary window instead,
+    // until a tray appears: a panel's tray announces itself on the session bus; an embedding
+    // tray cannot be heard arriving and is looked for now and then, while there is none.
+    m_trayAvailable = trayAssumed || QSystemTrayIcon::isSystemTrayAvailable();
     m_monitor->setTrayAvailable(m_trayAvailable);
     if (!m_trayAvailable)
         showHideMonitor();
+    m_trayCheck->setInterval(30000);
+    connect(m_trayCheck, &QTimer::timeout, this, &Applet::followTray);
+    if (!m_trayAvailable) {
+        m_trayCheck->start();
+        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+            auto *trays = new QDBusServiceWatcher(
+                QStringLiteral("org.kde.StatusNotifierWatcher"), QDBusConnection::sessionBus(),
+                QDBusServiceWatcher::WatchForRegistration, this);
+            connect(trays, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+                // Qt registers its icon with the new tray first.
+                QTimer::singleShot(500, this, &Applet::followTray);
+            });
+        }
+    }
 
-    m_blinkTimer->setInterval(500);
+    // One change a second at most, and only while someone can see the icon.
+    m_blinkTimer->setInterval(1000);
     connect(m_blinkTimer, &QTimer::timeout, this, &Applet::connecting);
-    m_checkTimer->setInterval(2000);
-    connect(m_checkTimer, &QTimer::timeout, this, &Applet::checkDaemonConnection);
+
+    // The daemon is followed by its name on the bus, not by asking it again and again: the bus
+    // says when the name loses or gains an owner, and the state is asked once then. Between
+    // the two the daemon's own signals tell everything.
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &owner) {
+                if (owner.isEmpty())
+                    daemonGone();
+                else
+                    checkState(false);
+            });
+    // A daemon that owns its name but does not answer (it builds a driver at start-up) is
+    // asked again after a while, until it answers or goes.
+    m_busyRetry->setSingleShot(true);
+    m_busyRetry->setInterval(3000);
+    connect(m_busyRetry, &QTimer::timeout, this, QOverload<>::of(&Applet::checkState));
     QTimer::singleShot(500, this, [this] { checkState(true); });
 }
 
@@ -242,6 +322,15 @@ void Applet::setStateIcon(const QString &name)
     m_shownPicture = name;
     setIcon(stateIcon(name));
     updateStateLine();
+}
+
+void Applet::setEntryPicture(QAction *action, const QString &name)
+{
+    // The panel's menu gets its pictures as PNG data, and writing PNG makes Qt load every image
+    // plugin: the pictures are given when the menu is first opened, not at start.
+    action->setProperty("picture", name);
+    if (m_menuPictures && !name.isEmpty())
+        action->setIcon(picture(name));
 }
 
 void Applet::setConnectAllowed(bool allowed)
@@ -477,8 +566,6 @@ void Applet::checkState()
 
 void Applet::checkState(bool firstTime)
 {
-    if (firstTime)
-        m_checkTimer->start();
     // One question at a time: a slow daemon must not pile up calls.
     if (m_statePending)
         return;
@@ -503,6 +590,7 @@ void Applet::checkState(bool firstTime)
 
 void Applet::applyState(int state, bool modemPlugged)
 {
+    m_busyRetry->stop();
     setDaemon(Daemon::Up);
     m_modemPlugged = modemPlugged;
     m_connectAllowed = true;
@@ -518,8 +606,15 @@ void Applet::applyState(int state, bool modemPlugged)
     switch (state) {
     case 0:
         connectionEstablished();
-        // Since when is not known until the daemon's clock says so.
+        // Since when is not known until the daemon's clock says so: its next tick is taken,
+        // then the applet keeps time itself.
         m_connectedSince.invalidate();
+        disconnect(m_timeOnce);
+        m_timeOnce = connect(m_daemon, &ComKorvixDaemonInterface::connectionTime, this,
+                             [this](int h, int m, int s) {
+                                 disconnect(m_timeOnce);
+                                 connectionTime(h, m, s);
+                             });
         m_monitor->connectionEstablished();
         break;
     case 1:
@@ -543,6 +638,7 @@ void Applet::daemonUnreachable(bool firstTime)
     if (DaemonProxy::isRunning()) {
         // Busy, not gone (it builds a driver at start-up): wait for it quietly.
         setDaemon(Daemon::Busy);
+        m_busyRetry->start();
         return;
     }
     if (firstTime) {
@@ -572,38 +668,40 @@ void Applet::daemonLost()
     setToolTip(tr("Daemon connection lost"));
 }
 
+void Applet::daemonGone()
+{
+    m_busyRetry->stop();
+    // Announced once, and only for a daemon that was there: at start-up the first question
+    // tells the user.
+    if (m_daemonState == Daemon::Up || m_daemonState == Daemon::Busy)
+        daemonLost();
+}
+
 void Applet::checkDaemonConnection()
 {
-    followTray();
-    // At most one liveness question in flight: a daemon busy for 25 s gets one, not twelve.
-    if (m_replyPending)
-        return;
-    m_replyPending = true;
+    // Asked on demand only: the bus tells when the daemon comes and goes.
     whenAnswered(this, m_daemon->reply(), [this](const QDBusPendingReply<bool> &answer) {
-        m_replyPending = false;
         if (!answer.isError()) {
-            if (m_daemonLost || m_daemonState != Daemon::Up)
+            if (m_daemonState != Daemon::Up)
                 checkState(false);
-            return;
+        } else if (!DaemonProxy::isRunning()) {
+            daemonGone();
         }
-        if (m_daemonState == Daemon::Gone)
-            return;
-        if (DaemonProxy::isRunning())
-            return;
-        daemonLost();
     });
 }
 
 void Applet::followTray()
 {
-    // Only a desktop that had no tray is watched for one appearing (asking is not free).
     if (m_trayAvailable || !QSystemTrayIcon::isSystemTrayAvailable())
         return;
+    m_trayCheck->stop();
     m_trayAvailable = true;
     m_monitor->setTrayAvailable(true);
     // The monitor moves into the tray.
     if (!m_monitor->isHidden())
         showHideMonitor();
+    if (m_iconName == QLatin1String("connecting"))
+        establishingBlink();
 }
 
 void Applet::startService()
@@ -627,11 +725,20 @@ void Applet::disableGenerateLog()
     m_actionGenerateLog->setEnabled(false);
 }
 
+void Applet::establishingBlink()
+{
+    m_blinkDim = false;
+    // Nobody sees an icon without a tray: it does not blink there.
+    if (!m_trayAvailable || !isVisible())
+        return;
+    m_blinkSince.start();
+    m_blinkTimer->start();
+}
+
 void Applet::establishingConnection()
 {
-    m_blinkTimer->start();
-    m_blinkDim = false;
     setStateIcon(QStringLiteral("connecting"));
+    establishingBlink();
     showMessage(0);
     setToolTip(tr("Establishing connection..."));
 }
@@ -641,6 +748,11 @@ void Applet::connecting()
     // Between the connecting picture and a dimmed one: never the connected picture, which
     // would tell of a connection that is not there yet.
     m_blinkDim = !m_blinkDim;
+    // After a minute the picture stays: a long attempt is told by the tool tip and the menu.
+    if (!m_blinkSince.isValid() || m_blinkSince.elapsed() >= blinkFor) {
+        m_blinkTimer->stop();
+        m_blinkDim = false;
+    }
     m_shownPicture = m_blinkDim ? QStringLiteral("connecting-dim") : QStringLiteral("connecting");
     setIcon(stateIcon(m_shownPicture));
 }
@@ -653,7 +765,7 @@ void Applet::connectionEstablished()
         m_connectedOffset = 0;
     }
     setStateIcon(QStringLiteral("connected"));
-    m_actionConnect->setIcon(picture(QStringLiteral("disconnected")));
+    setEntryPicture(m_actionConnect, QStringLiteral("disconnected"));
     m_actionConnect->setText(tr("&Disconnect"));
     m_monitor->setConnectMode(false);
     updateActions();
@@ -693,7 +805,7 @@ void Applet::connectionTerminated(bool justRun)
     m_connectedSince.invalidate();
     m_ip.clear();
     setStateIcon(QStringLiteral("disconnected"));
-    m_actionConnect->setIcon(picture(QStringLiteral("connected")));
+    setEntryPicture(m_actionConnect, QStringLiteral("connected"));
     m_actionConnect->setText(tr("&Connect"));
     m_monitor->setConnectMode(true);
     updateActions();

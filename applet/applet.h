@@ -13,6 +13,7 @@ class GenerateLog;
 class Monitor;
 class QAction;
 class QMenu;
+class QDBusServiceWatcher;
 class QTimer;
 class ServiceStarter;
 class Settings;
@@ -48,6 +49,11 @@ public:
     // The tray picture of a state: the desktop theme's icon where it has one for the state,
     // otherwise ours, drawn for the sizes panels use.
     static QIcon stateIcon(const QString &name);
+    // How long the icon blinks while connecting before it stays still; tests shorten it.
+    static int blinkLimit();
+    static void setBlinkLimit(int milliseconds);
+    // Tests without a display: behave as on a desktop with a tray.
+    static void setTrayAssumed(bool assumed);
 
 signals:
     void quit();
@@ -94,11 +100,15 @@ private:
     void balloon(const QString &title, const QString &text, MessageIcon icon);
     void setStateIcon(const QString &name);
     void setConnectAllowed(bool allowed);
+    void setEntryPicture(QAction *action, const QString &name);
     void updateActions();
     void updateStateLine();
     void setDaemon(Daemon daemon);
     void daemonUnreachable(bool firstTime);
     void daemonLost();
+    void daemonGone();
+    static QIcon findStateIcon(const QString &name);
+    void establishingBlink();
     void applyState(int state, bool modemPlugged);
     void followTray();
     void connectionTime(int h, int m, int s);
@@ -116,8 +126,12 @@ private:
     QAction *m_actionQuit;
     QPointer<QMessageBox> m_questionBox;
     QPointer<QMessageBox> m_invalidAccountBox;
-    QTimer *m_checkTimer;
+    QDBusServiceWatcher *m_watcher;
+    QTimer *m_busyRetry;
+    QTimer *m_trayCheck;
     QTimer *m_blinkTimer;
+    QElapsedTimer m_blinkSince;
+    QMetaObject::Connection m_timeOnce;
     QTimer *m_menuClock;
     Sounds *m_sounds;
     Monitor *m_monitor;
@@ -134,8 +148,8 @@ private:
     bool m_modemPlugged = true;
     bool m_connectAllowed = true;
     bool m_restarting = false;
-    bool m_replyPending = false;
     bool m_statePending = false;
     bool m_blinkDim = false;
+    bool m_menuPictures = false;
     bool m_trayAvailable = true;
 };

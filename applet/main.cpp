@@ -33,6 +33,10 @@ void loadTranslation(QTranslator &translator)
 
 int main(int argc, char *argv[])
 {
+    // A tray icon and a few widgets draw nothing with OpenGL; Qt would load the whole software
+    // GL stack when the first window shows. The user's own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     // Sharp pictures on scaled screens: the tray and menus pick the larger drawings.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);

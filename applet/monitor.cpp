@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "monitor.h"
 
+#include "appletresources.h"
 #include "daemonproxy.h"
 #include "monitorformat.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusPendingCallWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +32,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), palette().window());
-        static const QPixmap waves(QStringLiteral(":/images/background.png"));
+        static const QPixmap waves = appletPicture(QStringLiteral(":/images/background.png"));
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), waves);
     }
@@ -41,7 +43,7 @@ Monitor::Monitor(QWidget *parent) : QMainWindow(parent), m_daemon(DaemonProxy::c
 {
     setObjectName(QStringLiteral("Monitor"));
     setWindowTitle(tr("Connection Monitor"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/connected.png")));
+    setWindowIcon(QIcon(appletPicture(QStringLiteral(":/images/connected.png"))));
 
     auto *central = new Backdrop(this);
     auto *layout = new QVBoxLayout(central);
@@ -117,17 +119,10 @@ Monitor::Monitor(QWidget *parent) : QMainWindow(parent), m_daemon(DaemonProxy::c
             &Monitor::connectionTerminated);
     connect(m_daemon, &ComKorvixDaemonInterface::establishingConnection, this,
             &Monitor::establishingConnection);
-    connect(m_daemon, &ComKorvixDaemonInterface::transmissionSpeed, this,
-            &Monitor::transmissionSpeed);
-    connect(m_daemon, &ComKorvixDaemonInterface::transmissionErrors, this,
-            &Monitor::transmissionErrors);
-    connect(m_daemon, &ComKorvixDaemonInterface::transmissionBytes, this,
-            &Monitor::transmissionBytes);
     connect(m_daemon, &ComKorvixDaemonInterface::IP, this, &Monitor::setIP);
     connect(m_daemon, &ComKorvixDaemonInterface::defaultRoute, this, &Monitor::setDefaultRoute);
     connect(m_daemon, &ComKorvixDaemonInterface::connectionState, this,
             &Monitor::setConnectionState);
-    connect(m_daemon, &ComKorvixDaemonInterface::connectionTime, this, &Monitor::setConnectionTime);
     connect(m_daemon, &ComKorvixDaemonInterface::setEnabledConnect, this,
             &Monitor::enableConnectButton);
 
@@ -194,7 +189,60 @@ void Monitor::changeEvent(QEvent *event)
         fitFigures();
     else if (event->type() == QEvent::PaletteChange)
         colourTraffic();
+    else if (event->type() == QEvent::WindowStateChange)
+        followFigures();
     QMainWindow::changeEvent(event);
+}
+
+void Monitor::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    followFigures();
+}
+
+void Monitor::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    followFigures();
+}
+
+void Monitor::followFigures()
+{
+    // The daemon sends four figures a second while connected. Listening to them costs the bus
+    // and the desktop a wake-up each, so they are listened to only while the window can be seen:
+    // with no receiver left, the proxy drops its match rules and the bus stops sending them.
+    const bool watched = isVisible() && !isMinimized();
+    if (watched == followsFigures())
+        return;
+    if (!watched) {
+        for (const QMetaObject::Connection &connection : qAsConst(m_figures))
+            disconnect(connection);
+        m_figures.clear();
+        return;
+    }
+    m_figures << connect(m_daemon, &ComKorvixDaemonInterface::transmissionSpeed, this,
+                         &Monitor::transmissionSpeed)
+              << connect(m_daemon, &ComKorvixDaemonInterface::transmissionErrors, this,
+                         &Monitor::transmissionErrors)
+              << connect(m_daemon, &ComKorvixDaemonInterface::transmissionBytes, this,
+                         &Monitor::transmissionBytes)
+              << connect(m_daemon, &ComKorvixDaemonInterface::connectionTime, this,
+                         &Monitor::setConnectionTime);
+    // What came while nobody looked is asked once; the figures follow within a second.
+    if (m_service != Service::Running || m_state->text() != tr("connected"))
+        return;
+    const auto ask = [this](QDBusPendingReply<QString> reply, void (Monitor::*show)(const QString &)) {
+        auto *watcher = new QDBusPendingCallWatcher(reply, this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, show] {
+            watcher->deleteLater();
+            const QDBusPendingReply<QString> answer = *watcher;
+            if (!answer.isError())
+                (this->*show)(answer.value());
+        });
+    };
+    ask(m_daemon->getInterface(), &Monitor::setInterface);
+    ask(m_daemon->getIP(), &Monitor::setIP);
+    ask(m_daemon->getDefaultRoute(), &Monitor::setDefaultRoute);
 }
 
 void Monitor::setTrayAvailable(bool available)
@@ -304,6 +352,7 @@ void Monitor::setConnectionState(int state)
 void Monitor::setConnectionTime(int h, int m, int s)
 {
     m_time->setText(MonitorFormat::connectionTime(h, m, s));
+    emit connectionTimeShown(h, m, s);
 }
 
 void Monitor::resetFigures()

@@ -31,6 +31,8 @@ signals:
     void showHide();
     void enableConnectButton(bool enable);
     void startService();
+    // The daemon's clock, as shown.
+    void connectionTimeShown(int h, int m, int s);
 
 public slots:
     void connectDisconnect();
@@ -54,14 +56,21 @@ public slots:
     void connect_();
     void disconnect_();
 
+    // Whether the figures that come every second are listened to: only while the window can
+    // be seen.
+    bool followsFigures() const { return !m_figures.isEmpty(); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void resetFigures();
     void fitFigures();
     void colourTraffic();
+    void followFigures();
     QLabel *value(const char *name);
 
     ComKorvixDaemonInterface *m_daemon;
@@ -79,6 +88,7 @@ private:
     QPushButton *m_connect = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_about = nullptr;
+    QList<QMetaObject::Connection> m_figures;
     Service m_service = Service::Running;
     bool m_connectMode = true;
     bool m_trayAvailable = true;

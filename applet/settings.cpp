@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "settings.h"
 
+#include "appletresources.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,7 +18,7 @@ Settings::Settings(QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Settings"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/settings.png")));
+    setWindowIcon(QIcon(appletPicture(QStringLiteral(":/images/settings.png"))));
     auto *layout = new QVBoxLayout(this);
 
     // Said instead of a form that would look like "no account" when there is nothing to show.

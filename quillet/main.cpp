@@ -8,6 +8,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) // nothing drawn with GL: no GL stack
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     Quillet::initResources();
 

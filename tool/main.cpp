@@ -113,6 +113,8 @@ bool isToolkitSwitch(const QByteArray &arg)
 
 int runGraphical(int argc, char **argv, int packageLock)
 {
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) // nothing drawn with GL: no GL stack
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     QApplication::setStyle(new CustomStyle);
     QApplication::setPalette(korvixPalette());

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -91,11 +93,16 @@ private:
     int m_sync = 0;
 
     // The applet as it starts, once it knows the daemon's state.
-    Applet *startApplet(bool plugged = true, int state = 2)
+    // With tray, as on a desktop with one: the icon is shown and the monitor starts hidden.
+    Applet *startApplet(bool plugged = true, int state = 2, bool tray = false)
     {
         m_daemon->setAnswer(QStringLiteral("getIsModemPlugged"), plugged);
         m_daemon->setAnswer(QStringLiteral("getConnectionState"), state);
+        Applet::setTrayAssumed(tray);
         m_applet.reset(new Applet);
+        Applet::setTrayAssumed(false);
+        if (tray)
+            m_applet->show();
         const QString icon = iconFor(plugged, state);
         [&] {
             QTRY_COMPARE(m_applet->iconName(), icon);
@@ -145,9 +152,10 @@ private slots:
         QTest::newRow("connected") << true << true << 0 << "connected"
                                    << "Connection established\n" + established
                                    << "Connection established" << true << "&Disconnect" << false;
+        // Offscreen there is no tray: nobody would see a blink.
         QTest::newRow("connecting") << true << true << 1 << "connecting"
                                     << "Establishing connection..."
-                                    << "Establishing connection" << true << "&Connect" << true;
+                                    << "Establishing connection" << true << "&Connect" << false;
         QTest::newRow("disconnected") << true << true << 2 << "disconnected"
                                       << "Disconnected" << QString() << true << "&Connect" << false;
     }
@@ -420,10 +428,10 @@ private slots:
         }
     }
 
-    // The blink alternates the connected and connecting pictures and ends with the connection.
+    // The blink ends with the connection.
     void blinking()
     {
-        Applet *applet = startApplet(true, 1);
+        Applet *applet = startApplet(true, 1, true);
         QVERIFY(applet->isBlinking());
         QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionEstablished")));
         QTRY_VERIFY(!applet->isBlinking());
@@ -474,10 +482,10 @@ private slots:
         QCOMPARE(titles(balloons), QStringList{"Daemon connection lost"});
         QCOMPARE(applet->iconName(), QStringLiteral("nodaemon"));
 
-        m_daemon->setAnswer(QStringLiteral("getConnectionState"), 0);
-        QVERIFY(m_daemon->start());
-        QVERIFY(m_daemon->setAnswer(QStringLiteral("getConnectionState"), 0));
-        QTRY_COMPARE_WITH_TIMEOUT(applet->iconName(), QStringLiteral("connected"), 6000);
+        // The daemon comes back connected: the applet asks once, as soon as the name has an
+        // owner again.
+        QVERIFY(m_daemon->start({QStringLiteral("--state"), QStringLiteral("0")}));
+        QTRY_COMPARE(applet->iconName(), QStringLiteral("connected"));
         QVERIFY(entry(applet, Connect)->isEnabled());
         QVERIFY(!entry(applet, StartService)->isVisible());
         // The restarted daemon's signals reach the applet: it follows the name's new owner.
@@ -944,18 +952,81 @@ private slots:
         QVERIFY(!dim.isNull());
     }
 
-    // While connecting the icon alternates between "connecting" and a dimmed "connecting".
+    // While connecting the icon alternates between "connecting" and a dimmed "connecting", at
+    // most once a second, and stays still after the blink's time is up.
     void blinkNeverShowsConnected()
     {
-        Applet *applet = startApplet(true, 1);
+        Applet::setBlinkLimit(3500);
+        const auto restore = qScopeGuard([] { Applet::setBlinkLimit(60000); });
+        Applet *applet = startApplet(true, 1, true);
+        QVERIFY(applet->isBlinking());
         QSet<QString> shown;
+        int changes = 0;
+        QString last = applet->shownPicture();
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 2500) {
-            shown.insert(applet->shownPicture());
-            QTest::qWait(50);
+        while (clock.elapsed() < 3300) {
+            const QString now = applet->shownPicture();
+            changes += now != last;
+            last = now;
+            shown.insert(now);
+            QTest::qWait(20);
         }
         QCOMPARE(shown, (QSet<QString>{"connecting", "connecting-dim"}));
+        QVERIFY2(changes <= 4, qPrintable(QString::number(changes)));
+        QTRY_VERIFY_WITH_TIMEOUT(!applet->isBlinking(), 3000);
+        QCOMPARE(applet->shownPicture(), QStringLiteral("connecting"));
+    }
+
+    // An idle applet asks the daemon nothing: it follows the name on the bus and the signals.
+    void noPolling()
+    {
+        startApplet(true, 2);
+        QTest::qWait(5000);
+        QCOMPARE(m_daemon->calls(), QStringList());
+    }
+
+    // The four figures a second are listened to only while the monitor can be seen: hidden, the
+    // match rules are gone from the bus, so the bus sends nothing; shown again, the figures are
+    // back and what came meanwhile is asked once.
+    void figuresOnlyWhileShown()
+    {
+        const auto rules = [] {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus.Debug.Stats"),
+                QStringLiteral("GetAllMatchRules"));
+            const QDBusMessage answer = QDBusConnection::systemBus().call(call);
+            QStringList mine;
+            if (answer.type() != QDBusMessage::ReplyMessage)
+                return QStringList{QStringLiteral("(no statistics)")};
+            const QDBusArgument all = answer.arguments().value(0).value<QDBusArgument>();
+            QMap<QString, QStringList> byConnection;
+            all >> byConnection;
+            for (const QString &rule :
+                 byConnection.value(QDBusConnection::systemBus().baseService())) {
+                if (rule.contains(QLatin1String("member='transmission")) ||
+                    rule.contains(QLatin1String("member='connectionTime'")))
+                    mine << rule;
+            }
+            return mine;
+        };
+        if (rules() == QStringList{QStringLiteral("(no statistics)")})
+            QSKIP("the bus keeps no statistics");
+        Applet *applet = startApplet(true, 0);
+        QTRY_COMPARE(rules().size(), 4);
+        applet->showHideMonitor();
+        QTRY_VERIFY(applet->monitor()->isMinimized());
+        // The applet takes one tick of the clock for its menu (the time was not known at start).
+        QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionTime"), {0, 0, 1}));
+        QTRY_COMPARE(rules(), QStringList());
+        QVERIFY(!applet->monitor()->followsFigures());
+        m_daemon->clearCalls();
+        applet->showHideMonitor();
+        QTRY_COMPARE(rules().size(), 4);
+        QTRY_COMPARE(m_daemon->calls().size(), 3);
+        QVERIFY(m_daemon->calls().contains(QStringLiteral("getDefaultRoute()")));
+        sync();
     }
 
     // Without a tray (offscreen has none) the monitor is an ordinary window that minimises.
