@@ -4,11 +4,11 @@
 #include "daemonlog.h"
 #include "debuglog.h"
 #include "korvix_daemon.h"
+#include "networkinterface.h"
 #include "systeminfo.h"
 #include "systempath.h"
 
 #include <QDebug>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -175,8 +175,8 @@ void ConnectThread::prepareInterface(const char *method, const QString &name)
     if (isCancelled())
         return;
     const QString prefix = QStringLiteral("ConnectThread::%1(): ").arg(QLatin1String(method));
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(name);
-    if (iface.isValid() && iface.flags().testFlag(QNetworkInterface::IsUp)) {
+    const Korvix::NetworkInterfaceState iface = Korvix::networkInterface(name);
+    if (iface.exists && iface.up) {
         emit threadMessage(prefix + QStringLiteral("interface %1 is up.").arg(name));
         return;
     }

@@ -12,6 +12,7 @@
 #include "linestate.h"
 #include "modemtable.h"
 #include "myprocess.h"
+#include "networkinterface.h"
 #include "restartmodem.h"
 #include "scriptmanager.h"
 #include "supervision.h"
@@ -25,7 +26,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QRegExp>
 #include <QSettings>
@@ -871,9 +871,7 @@ int Korvix_Daemon::getConnectionState()
 {
     if (m_connecting)
         return 1;
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(getInterface());
-    if (iface.isValid() && !iface.addressEntries().isEmpty() &&
-        !iface.addressEntries().constFirst().ip().toString().isEmpty())
+    if (!Korvix::networkInterface(getInterface()).addresses.isEmpty())
         return 0;
     return 2;
 }
@@ -927,13 +925,13 @@ QString Korvix_Daemon::getIP()
 QString Korvix_Daemon::getIP(const QString &interface)
 {
     const QString name = interface.isEmpty() ? getInterface() : interface;
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(name);
+    const Korvix::NetworkInterfaceState iface = Korvix::networkInterface(name);
     QString result;
-    if (!iface.isValid()) {
+    if (!iface.exists) {
         writeLog(QStringLiteral("Korvix_Daemon::getIP(): interface %1 is invalid!").arg(name));
         result = QStringLiteral("...");
-    } else if (!iface.addressEntries().isEmpty()) {
-        result = iface.addressEntries().constFirst().ip().toString();
+    } else if (!iface.addresses.isEmpty()) {
+        result = iface.addresses.constFirst();
     }
     DaemonLog::trace(QStringLiteral("Korvix_Daemon::getIP(): returning IP: ") + result);
     return result;

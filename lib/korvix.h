@@ -8,6 +8,7 @@
 #include "filemanager.h"
 #include "lockfile.h"
 #include "myprocess.h"
+#include "networkinterface.h"
 #include "systeminfo.h"
 #include "systempath.h"
 
