@@ -259,24 +259,11 @@ Applet::Applet(QObject *parent)
     // A desktop without a tray (plain GNOME) gets the monitor as an ordinary window instead,
     // until a tray appears: a panel's tray announces itself on the session bus; an embedding
     // tray cannot be heard arriving and is looked for now and then, while there is none.
-    m_trayAvailable = trayAssumed || QSystemTrayIcon::isSystemTrayAvailable();
-    m_monitor->setTrayAvailable(m_trayAvailable);
-    if (!m_trayAvailable)
-        showHideMonitor();
+    // Asked once the icon is on its way: asking costs a round trip the icon need not wait for.
     m_trayCheck->setInterval(30000);
     connect(m_trayCheck, &QTimer::timeout, this, &Applet::followTray);
-    if (!m_trayAvailable) {
-        m_trayCheck->start();
-        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-            auto *trays = new QDBusServiceWatcher(
-                QStringLiteral("org.kde.StatusNotifierWatcher"), QDBusConnection::sessionBus(),
-                QDBusServiceWatcher::WatchForRegistration, this);
-            connect(trays, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-                // Qt registers its icon with the new tray first.
-                QTimer::singleShot(500, this, &Applet::followTray);
-            });
-        }
-    }
+    m_trayAvailable = trayAssumed;
+    QTimer::singleShot(0, this, &Applet::lookForTray);
 
     // One change a second at most, and only while someone can see the icon.
     m_blinkTimer->setInterval(1000);
@@ -688,6 +675,25 @@ void Applet::checkDaemonConnection()
             daemonGone();
         }
     });
+}
+
+void Applet::lookForTray()
+{
+    m_trayAvailable = m_trayAvailable || QSystemTrayIcon::isSystemTrayAvailable();
+    m_monitor->setTrayAvailable(m_trayAvailable);
+    if (m_trayAvailable)
+        return;
+    showHideMonitor();
+    m_trayCheck->start();
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        auto *trays = new QDBusServiceWatcher(
+            QStringLiteral("org.kde.StatusNotifierWatcher"), QDBusConnection::sessionBus(),
+            QDBusServiceWatcher::WatchForRegistration, this);
+        connect(trays, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+            // Qt registers its icon with the new tray first.
+            QTimer::singleShot(500, this, &Applet::followTray);
+        });
+    }
 }
 
 void Applet::followTray()

@@ -110,6 +110,7 @@ private:
     static QIcon findStateIcon(const QString &name);
     void establishingBlink();
     void applyState(int state, bool modemPlugged);
+    void lookForTray();
     void followTray();
     void connectionTime(int h, int m, int s);
 

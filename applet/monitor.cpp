@@ -128,8 +128,16 @@ Monitor::Monitor(QWidget *parent) : QMainWindow(parent), m_daemon(DaemonProxy::c
 
     resetFigures();
     m_state->setText(tr("disconnected"));
-    fitFigures();
     colourTraffic();
+}
+
+bool Monitor::event(QEvent *event)
+{
+    // Measuring text starts the font machinery, which the tray icon does not need: the columns
+    // are fitted when the window is first about to show.
+    if (event->type() == QEvent::Polish)
+        fitFigures();
+    return QMainWindow::event(event);
 }
 
 QLabel *Monitor::value(const char *name)
@@ -185,7 +193,7 @@ void Monitor::colourTraffic()
 
 void Monitor::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && testAttribute(Qt::WA_WState_Polished))
         fitFigures();
     else if (event->type() == QEvent::PaletteChange)
         colourTraffic();

@@ -61,6 +61,7 @@ public slots:
     bool followsFigures() const { return !m_figures.isEmpty(); }
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
