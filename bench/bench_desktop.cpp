@@ -110,24 +110,6 @@ int libraries(qint64 pid)
     return files.size();
 }
 
-// Reads a child's lines until one starts with prefix; the rest of it, or a null string.
-QString waitForLine(QProcess *process, const QString &prefix, int timeoutMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        while (process->canReadLine()) {
-            const QString line = QString::fromLocal8Bit(process->readLine()).trimmed();
-            if (line.startsWith(prefix))
-                return line.mid(prefix.size());
-        }
-        if (process->state() == QProcess::NotRunning)
-            return QString();
-        process->waitForReadyRead(5);
-    }
-    return QString();
-}
-
 struct Row
 {
     QString what;

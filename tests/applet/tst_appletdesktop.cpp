@@ -28,25 +28,6 @@
 namespace {
 const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 
-// Reads lines from a child until one starts with prefix; the rest of that line, or a null
-// string when the child ended or the time ran out.
-QString waitForLine(QProcess *process, const QString &prefix, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        while (process->canReadLine()) {
-            const QString line = QString::fromLocal8Bit(process->readLine()).trimmed();
-            if (line.startsWith(prefix))
-                return line.mid(prefix.size());
-        }
-        if (process->state() == QProcess::NotRunning)
-            return QString();
-        process->waitForReadyRead(100);
-    }
-    return QString();
-}
-
 struct MenuEntry
 {
     int id;
