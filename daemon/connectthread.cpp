@@ -5,6 +5,7 @@
 #include "debuglog.h"
 #include "korvix_daemon.h"
 #include "netinterface.h"
+#include "pppd.h"
 #include "systeminfo.h"
 #include "systempath.h"
 
@@ -105,25 +106,24 @@ void ConnectThread::run()
 
     // The thread's own settings object: the main thread has another on the same file.
     QSettings settings(Korvix_Daemon::settingsPath(), QSettings::IniFormat);
-    QStringList arguments{QStringLiteral("debug"), QStringLiteral("linkname"),
-                          QStringLiteral("korvix"), QStringLiteral("call")};
-    if (settings.value(QStringLiteral("vendor_id"), 0).toInt() == 1155) {
-        arguments << QStringLiteral("korvix_unicorn");
+    Pppd::LineSettings line;
+    line.vendorId = settings.value(QStringLiteral("vendor_id"), 0).toInt();
+    line.protocol = settings.value(QStringLiteral("protocol"), QStringLiteral("PPPoA")).toString();
+    line.vpi = settings.value(QStringLiteral("vpi"), 0).toString();
+    line.vci = settings.value(QStringLiteral("vci"), 0).toString();
+    line.extraArguments = settings.value(QStringLiteral("pppd_arguments")).toStringList();
+    switch (Pppd::deviceFor(line)) {
+    case Pppd::Device::Dsl0:
         prepareInterface("prepareDSL0", QStringLiteral("dsl0"));
-    } else if (settings.value(QStringLiteral("protocol"), QStringLiteral("PPPoA")).toString() ==
-               QLatin1String("PPPoE")) {
-        arguments << QStringLiteral("korvix");
-        prepareBridging(settings.value(QStringLiteral("vpi"), 0).toString() + QLatin1Char('.') +
-                        settings.value(QStringLiteral("vci"), 0).toString());
+        break;
+    case Pppd::Device::Bridge:
+        prepareBridging(line.vpi + QLatin1Char('.') + line.vci);
         prepareInterface("prepareNAS0", QStringLiteral("nas0"));
-    } else {
-        arguments << QStringLiteral("korvix");
+        break;
+    case Pppd::Device::Atm:
+        break;
     }
-    arguments << settings.value(QStringLiteral("pppd_arguments")).toStringList();
-    // The daemon alone dials again when the link drops, with its backoff and never after a
-    // refused account; a peer file's "persist" would make pppd redial beside it. Options on the
-    // command line outrank those of the peer file, so this holds whatever the file says.
-    arguments << QStringLiteral("nopersist");
+    const QStringList arguments = Pppd::arguments(line);
 
     QMutexLocker locker(&m_lock);
     m_arguments = arguments;

@@ -537,9 +537,7 @@ void Korvix_Daemon::finishAttempt(bool notSynchronized)
 
 void Korvix_Daemon::debugConnecting(const QByteArray &line)
 {
-    QString text = QString::fromLocal8Bit(line);
-    if (!m_secret.isEmpty())
-        text.replace(m_secret, QStringLiteral("****"));
+    const QString text = Pppd::mask(QString::fromLocal8Bit(line), m_secret);
     writeLog(QStringLiteral("Korvix_Daemon::debugConnecting(): ") + text);
     switch (Pppd::classify(text)) {
     case Pppd::Line::Connecting:

@@ -3,6 +3,36 @@
 
 #include <QRegExp>
 
+Pppd::Device Pppd::deviceFor(const LineSettings &line)
+{
+    if (line.vendorId == unicornVendorId)
+        return Device::Dsl0;
+    return line.protocol == QLatin1String("PPPoE") ? Device::Bridge : Device::Atm;
+}
+
+QStringList Pppd::arguments(const LineSettings &line, const QString &link)
+{
+    const QString peer = deviceFor(line) == Device::Dsl0 ? QStringLiteral("korvix_unicorn")
+                                                          : QStringLiteral("korvix");
+    return QStringList{QStringLiteral("debug"), QStringLiteral("linkname"), link,
+                       QStringLiteral("call"), peer} +
+           line.extraArguments + QStringList{QStringLiteral("nopersist")};
+}
+
+QString Pppd::mask(const QString &line, const QString &secret)
+{
+    if (secret.isEmpty())
+        return line;
+    QString quoted = secret;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    QString masked = line;
+    masked.replace(secret, QStringLiteral("****"));
+    if (quoted != secret)
+        masked.replace(quoted, QStringLiteral("****"));
+    return masked;
+}
+
 Pppd::Line Pppd::classify(const QString &line, QString *detail)
 {
     // The device side is "nas0" for PPPoE, "0.35" for PPPoA.

@@ -33,6 +33,12 @@ private slots:
     void pppdLines_data();
     void pppdLines();
     void pppdExitCodes();
+    void pppdArguments_data();
+    void pppdArguments();
+    void pppdMask_data();
+    void pppdMask();
+    void pppdTranscripts_data();
+    void pppdTranscripts();
     void linkPppd_data();
     void linkPppd();
 };
@@ -352,6 +358,119 @@ void TestDaemonParsers::pppdExitCodes()
              QStringLiteral("authentication to the peer failed"));
     QCOMPARE(Pppd::exitCodeMeaning(-1), QStringLiteral("an unknown exit status"));
     QCOMPARE(Pppd::exitCodeMeaning(77), QStringLiteral("an unknown exit status"));
+}
+
+void TestDaemonParsers::pppdArguments_data()
+{
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("device");
+    const int atm = int(Pppd::Device::Atm);
+    QTest::newRow("PPPoA") << 0x1110 << "PPPoA" << QStringList()
+                           << "debug linkname korvix call korvix nopersist" << atm;
+    QTest::newRow("protocol missing") << 0x1110 << "" << QStringList()
+                                      << "debug linkname korvix call korvix nopersist" << atm;
+    QTest::newRow("PPPoE") << 0x06b9 << "PPPoE" << QStringList()
+                           << "debug linkname korvix call korvix nopersist"
+                           << int(Pppd::Device::Bridge);
+    QTest::newRow("unicorn, whatever the protocol")
+        << 1155 << "PPPoE" << QStringList() << "debug linkname korvix call korvix_unicorn nopersist"
+        << int(Pppd::Device::Dsl0);
+    // The extra arguments cannot switch persist back on: nopersist comes after them.
+    QTest::newRow("extra arguments") << 0x1110 << "PPPoA"
+                                     << QStringList{"mru", "1400", "persist"}
+                                     << "debug linkname korvix call korvix mru 1400 persist "
+                                        "nopersist"
+                                     << atm;
+}
+
+void TestDaemonParsers::pppdArguments()
+{
+    QFETCH(int, vendor);
+    QFETCH(QString, protocol);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, command);
+    QFETCH(int, device);
+    Pppd::LineSettings line;
+    line.vendorId = vendor;
+    line.protocol = protocol;
+    line.extraArguments = extra;
+    QCOMPARE(Pppd::arguments(line).join(QLatin1Char(' ')), command);
+    QCOMPARE(int(Pppd::deviceFor(line)), device);
+}
+
+void TestDaemonParsers::pppdMask_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("no secret known") << "sent [PAP AuthReq id=0x1 user=\"jan\" password=x]"
+                                     << QString() << "sent [PAP AuthReq id=0x1 user=\"jan\" password=x]";
+    QTest::newRow("as it is") << "sent [PAP AuthReq id=0x1 user=\"jan\" password=tajne]"
+                              << "tajne" << "sent [PAP AuthReq id=0x1 user=\"jan\" password=****]";
+    QTest::newRow("as pppd quotes it") << "password \"a\\\"b\\\\c\"" << "a\"b\\c"
+                                       << "password \"****\"";
+    QTest::newRow("twice") << "tajne tajne" << "tajne" << "**** ****";
+}
+
+void TestDaemonParsers::pppdMask()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, secret);
+    QFETCH(QString, logged);
+    QCOMPARE(Pppd::mask(line, secret), logged);
+}
+
+void TestDaemonParsers::pppdTranscripts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("PPPoE, CHAP, up")
+        << "pppoe-chap-up.txt" << QStringList{"connecting ppp0", "address 10.64.64.1"};
+    // IPv6CP first: the foreground detaches before it could tell the IPv4 address.
+    QTest::newRow("PPPoE, IPv6 first") << "pppoe-ipv6-first.txt"
+                                       << QStringList{"connecting ppp0"};
+    // pppd's two lines of one refusal; the provider's text is no event.
+    QTest::newRow("PPPoE, CHAP refused")
+        << "pppoe-chap-refused.txt" << QStringList{"connecting ppp0", "refused", "refused"};
+    QTest::newRow("PPPoA, PAP refused, with a provider's text like pppd's")
+        << "pppoa-pap-refused.txt" << QStringList{"connecting ppp0", "refused"};
+    QTest::newRow("PPPoE, MS-CHAPv2 refused")
+        << "pppoe-mschap-refused.txt" << QStringList{"connecting ppp1", "refused", "refused"};
+    QTest::newRow("PPPoE, no offer") << "pppoe-no-offer.txt" << QStringList{"no offer"};
+}
+
+// Whole transcripts line by line, as the daemon reads them: only the lines that matter count.
+void TestDaemonParsers::pppdTranscripts()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, events);
+    QFile transcript(QStringLiteral(KORVIX_FIXTURES_DIR "/pppd/") + file);
+    QVERIFY(transcript.open(QIODevice::ReadOnly));
+    QStringList seen;
+    while (!transcript.atEnd()) {
+        const QString line = QString::fromLatin1(transcript.readLine()).chopped(1);
+        QString detail;
+        switch (Pppd::classify(line, &detail)) {
+        case Pppd::Line::Connecting:
+            seen << QStringLiteral("connecting ") + detail;
+            break;
+        case Pppd::Line::LocalAddress:
+            seen << QStringLiteral("address ") + detail;
+            break;
+        case Pppd::Line::AuthenticationRefused:
+            seen << QStringLiteral("refused");
+            break;
+        case Pppd::Line::DiscoveryTimeout:
+            seen << QStringLiteral("no offer");
+            break;
+        case Pppd::Line::Other:
+            break;
+        }
+    }
+    QCOMPARE(seen, events);
 }
 
 void TestDaemonParsers::linkPppd_data()
