@@ -3,7 +3,6 @@
 
 #include "daemonlog.h"
 #include "debuglog.h"
-#include "korvix_daemon.h"
 #include "netinterface.h"
 #include "pppd.h"
 #include "systeminfo.h"
@@ -14,8 +13,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-ConnectThread::ConnectThread(int (*modemState)(), QObject *parent)
-    : QThread(parent), m_modemState(modemState),
+ConnectThread::ConnectThread(const QString &settingsPath, const QString &linkName,
+                             std::function<int()> modemState, int pollMs, QObject *parent)
+    : QThread(parent), m_settingsPath(settingsPath), m_linkName(linkName),
+      m_modemState(std::move(modemState)), m_pollMs(pollMs),
       m_i386(Korvix::SystemInfo::getArchitecture() == QLatin1String("i386"))
 {
     m_environment = childEnvironment(QProcess::systemEnvironment(), m_i386,
@@ -105,7 +106,7 @@ void ConnectThread::run()
     }
 
     // The thread's own settings object: the main thread has another on the same file.
-    QSettings settings(Korvix_Daemon::settingsPath(), QSettings::IniFormat);
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
     Pppd::LineSettings line;
     line.vendorId = settings.value(QStringLiteral("vendor_id"), 0).toInt();
     line.protocol = settings.value(QStringLiteral("protocol"), QStringLiteral("PPPoA")).toString();
@@ -123,7 +124,7 @@ void ConnectThread::run()
     case Pppd::Device::Atm:
         break;
     }
-    const QStringList arguments = Pppd::arguments(line);
+    const QStringList arguments = Pppd::arguments(line, m_linkName);
 
     QMutexLocker locker(&m_lock);
     m_arguments = arguments;
@@ -153,7 +154,7 @@ bool ConnectThread::waitForSynchronization()
                                "the synchronizing signal.\n");
             emit synchronizing();
         }
-        if (!pause(5000))
+        if (!pause(m_pollMs))
             return false;
     }
 }

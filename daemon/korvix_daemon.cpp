@@ -2,6 +2,7 @@
 #include "korvix_daemon.h"
 
 #include "access.h"
+#include "accountfiles.h"
 #include "atomicfile.h"
 #include "compilerthread.h"
 #include "connectthread.h"
@@ -14,6 +15,7 @@
 #include "myprocess.h"
 #include "netinterface.h"
 #include "pppd.h"
+#include "pppsession.h"
 #include "restartmodem.h"
 #include "scriptmanager.h"
 #include "supervision.h"
@@ -37,24 +39,9 @@
 namespace {
 const QString serviceName = QStringLiteral("com.korvix.Daemon");
 const QString objectPath = QStringLiteral("/com/korvix/Daemon");
-const QString pppPidFile = QStringLiteral("/var/run/ppp-korvix.pid");
 // A dropped link is tried again after 5 s, then 10, 20, ... and at most every 5 minutes.
 constexpr int firstReconnectDelayMs = 5000;
 constexpr int lastReconnectDelayMs = 300000;
-
-QString pidFileOf(const QString &iface)
-{
-    return QStringLiteral("/var/run/") + iface + QStringLiteral(".pid");
-}
-
-// The first number in a pid file under the system root; 0 when there is none.
-qint64 readPid(const QString &systemPath)
-{
-    QFile file(Korvix::systemPath(systemPath));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return Monitoring::pidFromText(file.read(64));
-}
 
 quint64 readCounter(const QString &iface, const char *name, bool *ok)
 {
@@ -78,10 +65,12 @@ Korvix_Daemon::Korvix_Daemon()
       m_compilerThread(new CompilerThread(QString(), this)), m_lastAddedUdi(QStringLiteral("#")),
       m_newModemUdi(QStringLiteral("#")), m_deviceCheckTimer(new QTimer(this)),
       m_linkTimer(new QTimer(this)), m_connectionTimeRetry(new QTimer(this)),
-      m_connectThread(new ConnectThread(&Korvix_Daemon::getModemState, this)),
-      m_restartThread(new RestartModem(this)), m_pppd(new MyProcess(this)),
-      m_attemptTimer(new QTimer(this)), m_dialWait(new QTimer(this)),
-      m_reconnectTimer(new QTimer(this)), m_killTimer(new QTimer(this))
+      m_connectThread(new ConnectThread(settingsPath(), QLatin1String(Pppd::linkName),
+                                        &Korvix_Daemon::getModemState, 5000, this)),
+      m_restartThread(new RestartModem(settingsPath(), this)),
+      m_session(new PppSession(QStringLiteral("pppd"), this)),
+      m_bridgeStopper(new Supervision::Stopper(this)), m_attemptTimer(new QTimer(this)),
+      m_dialWait(new QTimer(this)), m_reconnectTimer(new QTimer(this))
 {
     Q_INIT_RESOURCE(daemon);
     DaemonLog::startNewLog();
@@ -109,9 +98,10 @@ Korvix_Daemon::Korvix_Daemon()
     connect(m_connectThread, &ConnectThread::synchronizing, this, &Korvix_Daemon::synchronizing);
     connect(m_connectThread, &ConnectThread::threadMessage, this, &Korvix_Daemon::writeLog);
     // pppd's output is read for as long as it runs, also after the attempt is over.
-    connect(m_pppd, &MyProcess::lineAvailable, this, &Korvix_Daemon::debugConnecting);
-    connect(m_pppd, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            &Korvix_Daemon::pppdFinished);
+    connect(m_session, &PppSession::localAddress, this, &Korvix_Daemon::watchLink);
+    connect(m_session, &PppSession::authenticationRefused, this, &Korvix_Daemon::accountRefused);
+    connect(m_session, &PppSession::discoveryTimedOut, this, &Korvix_Daemon::discoveryTimedOut);
+    connect(m_session, &PppSession::finished, this, &Korvix_Daemon::pppdFinished);
     m_attemptTimer->setSingleShot(true);
     m_attemptTimer->setInterval(90000);
     connect(m_attemptTimer, &QTimer::timeout, this, &Korvix_Daemon::attemptTimedOut);
@@ -119,9 +109,6 @@ Korvix_Daemon::Korvix_Daemon()
     connect(m_dialWait, &QTimer::timeout, this, &Korvix_Daemon::dialWhenAlone);
     m_reconnectTimer->setSingleShot(true);
     connect(m_reconnectTimer, &QTimer::timeout, this, &Korvix_Daemon::reconnect);
-    m_killTimer->setSingleShot(true);
-    m_killTimer->setInterval(3000);
-    connect(m_killTimer, &QTimer::timeout, this, &Korvix_Daemon::killStragglers);
     connect(m_deviceCheckTimer, &QTimer::timeout, this, &Korvix_Daemon::verifyDevice);
     m_backoffMs = firstReconnectDelayMs;
 }
@@ -132,8 +119,6 @@ Korvix_Daemon::~Korvix_Daemon()
     m_connectThread->wait();
     m_restartThread->wait();
     m_compilerThread->wait();
-    // A running pppd keeps the link when the daemon goes; only the pipe to it closes.
-    m_pppd->disconnect(this);
 }
 
 QString Korvix_Daemon::settingsPath()
@@ -435,22 +420,13 @@ void Korvix_Daemon::preparationFinished()
 void Korvix_Daemon::dial()
 {
     // The password is read for one purpose: to keep it out of the log lines of this attempt.
-    QFile secrets(Korvix::systemPath(QStringLiteral("/etc/ppp/pap-secrets")));
-    m_secret.clear();
-    if (secrets.open(QIODevice::ReadOnly)) {
-        while (!secrets.atEnd()) {
-            QString login;
-            if (ScriptManager::parseSecretsLine(secrets.readLine(4096), &login, &m_secret))
-                break;
-        }
-    }
+    m_secret = AccountFiles::password();
     m_accountRefused = false;
-    m_discoveryTimedOut = false;
     m_attemptTimer->start();
     // One pppd per link: one left from before (still negotiating, or started by hand) would dial
     // the same account beside the new one and take its pid files over.
     const QList<qint64> running = Supervision::runningLinkPppd();
-    if (running.isEmpty() && m_pppd->state() == QProcess::NotRunning) {
+    if (!m_session->linkRuns()) {
         startPppd();
         return;
     }
@@ -460,7 +436,7 @@ void Korvix_Daemon::dial()
     writeLog(QStringLiteral("Korvix_Daemon::dial(): pppd %1 still runs for the link; ending it "
                             "first.")
                  .arg(pids.join(QLatin1Char(' '))));
-    stopLinkPppd();
+    m_session->stop();
     m_dialWaitTicks = 0;
     m_dialWait->start();
 }
@@ -471,7 +447,7 @@ void Korvix_Daemon::dialWhenAlone()
         m_dialWait->stop();
         return;
     }
-    if (m_pppd->state() == QProcess::NotRunning && Supervision::runningLinkPppd().isEmpty()) {
+    if (!m_session->linkRuns()) {
         m_dialWait->stop();
         startPppd();
         return;
@@ -487,10 +463,8 @@ void Korvix_Daemon::dialWhenAlone()
 void Korvix_Daemon::startPppd()
 {
     const QStringList arguments = m_connectThread->pppdArguments();
-    writeLog(QStringLiteral("Korvix_Daemon::dial(): pppd ") + arguments.join(QLatin1Char(' ')));
-    m_pppd->setEnvironment(m_connectThread->environment());
     m_pppdStarted = true;
-    m_pppd->start(QStringLiteral("pppd"), arguments);
+    m_session->start(arguments, m_connectThread->environment(), m_secret);
     m_linkTimer->start();
 }
 
@@ -503,16 +477,9 @@ void Korvix_Daemon::attemptTimedOut()
 
 void Korvix_Daemon::pppdFinished()
 {
-    const bool normal = m_pppd->exitStatus() == QProcess::NormalExit;
-    const int code = normal ? m_pppd->exitCode() : -1;
-    writeLog(QStringLiteral("Korvix_Daemon::pppdFinished(): pppd returned %1 (%2).")
-                 .arg(code)
-                 .arg(normal ? Pppd::exitCodeMeaning(code) : QStringLiteral("it was killed")));
     // An earlier pppd that ended while the next one waits is no news for the attempt.
     if (!m_attemptActive || !m_pppdStarted)
         return;
-    if (normal && code == Pppd::exitAuthenticationFailed)
-        accountRefused();
     // With updetach pppd's foreground process ends with 0 once the first network protocol is
     // up; the link's process goes on in the background. The link itself decides.
     watchLink();
@@ -535,32 +502,11 @@ void Korvix_Daemon::finishAttempt(bool notSynchronized)
         scheduleReconnect();
 }
 
-void Korvix_Daemon::debugConnecting(const QByteArray &line)
+void Korvix_Daemon::discoveryTimedOut()
 {
-    const QString text = Pppd::mask(QString::fromLocal8Bit(line), m_secret);
-    writeLog(QStringLiteral("Korvix_Daemon::debugConnecting(): ") + text);
-    switch (Pppd::classify(text)) {
-    case Pppd::Line::Connecting:
-        qDebug() << "connectingRegExp";
-        break;
-    case Pppd::Line::LocalAddress:
-        // pppd's word that IPCP is up; the interface's address has the last word.
-        watchLink();
-        break;
-    case Pppd::Line::AuthenticationRefused:
-        accountRefused();
-        break;
-    case Pppd::Line::DiscoveryTimeout:
-        if (m_discoveryTimedOut)
-            return;
-        m_discoveryTimedOut = true;
-        stopSuiteProcesses();
-        m_connecting = false;
-        emit connectionTimeout();
-        break;
-    case Pppd::Line::Other:
-        break;
-    }
+    stopSuiteProcesses();
+    m_connecting = false;
+    emit connectionTimeout();
 }
 
 void Korvix_Daemon::accountRefused()
@@ -600,8 +546,7 @@ void Korvix_Daemon::watchLink()
         linkCameUp();
         return;
     }
-    const bool pppdRuns =
-        m_pppd->state() != QProcess::NotRunning || !Supervision::runningLinkPppd().isEmpty();
+    const bool pppdRuns = m_session->linkRuns();
     // pppd ended, or detached and then gave up, before the link came up.
     if (m_attemptActive && m_pppdStarted && !pppdRuns)
         finishAttempt(false);
@@ -646,76 +591,16 @@ void Korvix_Daemon::disconnectNow()
     emit connectionTerminated();
     // An attempt whose pppd is not the daemon's child (detached, or not started yet) has nothing
     // left that would end it.
-    if (m_attemptActive && !m_connectThread->isRunning() &&
-        m_pppd->state() == QProcess::NotRunning)
+    if (m_attemptActive && !m_connectThread->isRunning() && !m_session->isRunning())
         finishAttempt(false);
-}
-
-// Sends SIGTERM to those of the candidates that are the suite's own processes; SIGKILL follows
-// about 3 s later for what is still there.
-void Korvix_Daemon::stopProcesses(const QList<qint64> &candidates)
-{
-    for (qint64 pid : candidates) {
-        if (pid <= 1 || m_stopping.contains(pid))
-            continue;
-        if (!Supervision::isSuiteProcess(pid)) {
-            writeLog(QStringLiteral("Korvix_Daemon::stopSuiteProcesses(): pid %1 is not the "
-                                    "suite's pppd or bridge helper; left alone.")
-                         .arg(pid));
-            continue;
-        }
-        qDebug() << "pid:" << pid;
-        kill(pid_t(pid), SIGTERM);
-        m_stopping << pid;
-    }
-    if (!m_stopping.isEmpty())
-        m_killTimer->start();
-}
-
-// Every pppd of the link: the one the daemon started and any other with the link's name.
-void Korvix_Daemon::stopLinkPppd()
-{
-    QList<qint64> candidates = Supervision::runningLinkPppd();
-    if (m_pppd->state() != QProcess::NotRunning)
-        candidates << m_pppd->processId();
-    stopProcesses(candidates);
 }
 
 // Ends the suite's own pppd and bridge helper: SIGTERM first, so pppd can put the routes back,
 // SIGKILL about 3 s later for what is still there. Anything else a pid file may name is left.
 void Korvix_Daemon::stopSuiteProcesses()
 {
-    const QString iface = getInterface();
-    stopLinkPppd();
-    stopProcesses({readPid(pppPidFile), readPid(pidFileOf(iface)),
-                   readPid(QStringLiteral("/var/run/nas0.pid"))});
-    m_stoppingInterface = iface;
-    if (m_stopping.isEmpty())
-        removeStalePidFiles(iface);
-}
-
-void Korvix_Daemon::killStragglers()
-{
-    for (qint64 pid : qAsConst(m_stopping)) {
-        if (Supervision::isSuiteProcess(pid)) {
-            writeLog(QStringLiteral("Korvix_Daemon::killStragglers(): pid %1 ignored SIGTERM.")
-                         .arg(pid));
-            kill(pid_t(pid), SIGKILL);
-        }
-    }
-    m_stopping.clear();
-    removeStalePidFiles(m_stoppingInterface);
-}
-
-// pppd removes its pid files itself when it ends; those of a killed pppd, or naming a process
-// that is not the link's, go. A new pppd's files stay.
-void Korvix_Daemon::removeStalePidFiles(const QString &iface)
-{
-    for (const QString &file : {pidFileOf(iface), pppPidFile}) {
-        const qint64 pid = readPid(file);
-        if (pid <= 1 || !Supervision::isSuiteProcess(pid))
-            QFile::remove(Korvix::systemPath(file));
-    }
+    m_session->stop();
+    m_bridgeStopper->stop({PppSession::readPid(QStringLiteral("/var/run/nas0.pid"))});
 }
 
 void Korvix_Daemon::linkLost()
@@ -724,7 +609,7 @@ void Korvix_Daemon::linkLost()
     m_linkUp = false;
     m_wantLink = false;
     // What is left of the link's pppd goes: the daemon alone dials again.
-    stopLinkPppd();
+    m_session->stop();
     emit connectionTerminated();
     emit connectionState(2);
     if (m_keepUp)
@@ -875,125 +760,20 @@ void Korvix_Daemon::useNewModem()
 
 void Korvix_Daemon::setAccountData(const QString &login, const QString &password)
 {
-    if (!callerMayChange("setAccountData"))
-        return;
-    // The words go into files a root pppd reads: nothing that could end the line or the quote
-    // in a way pppd reads differently, and no secret that pppd would take for a file name.
-    auto isLatin1 = [](const QString &text) {
-        for (const QChar c : text)
-            if (c.unicode() > 0xff)
-                return false;
-        return true;
-    };
-    if (login.isEmpty() || password.isEmpty() || !ScriptManager::isAcceptableAccountText(login) ||
-        !ScriptManager::isAcceptableAccountText(password) || !isLatin1(login) ||
-        !isLatin1(password) || password.startsWith(QLatin1Char('@')) || login.size() > 50 ||
-        password.size() > 50) {
-        writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): refused an empty or unwritable "
-                                "login or password."));
-        emit accountDataChanged(false);
-        return;
-    }
-    bool success = true;
-    for (const char *file : {"/etc/ppp/pap-secrets", "/etc/ppp/chap-secrets"})
-        success = rewriteAccountFile(QLatin1String(file), true, login, password) && success;
-    int peers = 0;
-    for (const char *file : {"/etc/ppp/peers/korvix", "/etc/ppp/peers/korvix_unicorn"}) {
-        // Only one of the two peer files exists for a given modem; a missing one is no failure.
-        if (!QFile::exists(Korvix::systemPath(QLatin1String(file))))
-            continue;
-        ++peers;
-        success = rewriteAccountFile(QLatin1String(file), false, login, password) && success;
-    }
-    if (peers == 0) {
-        writeLog(QStringLiteral(
-            "Korvix_Daemon::setAccountData(): could not open peer file in read only mode!"));
-        success = false;
-    }
-    emit accountDataChanged(success);
-}
-
-// Replaces the account line of one file (the first line of a secrets file when it is an entry,
-// else a new first entry; the user option of a peer file) and puts the file back in one step
-// with its mode, then reads it back.
-bool Korvix_Daemon::rewriteAccountFile(const QString &systemPath, bool secrets,
-                                       const QString &login, const QString &password)
-{
-    const QString path = Korvix::systemPath(systemPath);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        writeLog(secrets ? QStringLiteral("Korvix_Daemon::setAccountData(): could not "
-                                          "opensecret file in read only mode!")
-                         : QStringLiteral("Korvix_Daemon::setAccountData(): could not open peer "
-                                          "file in read only mode!"));
-        return false;
-    }
-    const QByteArray content =
-        ScriptManager::replaceAccount(file.readAll(), secrets, login, password);
-    file.close();
-
-    struct stat st;
-    const mode_t keep = ::stat(QFile::encodeName(path).constData(), &st) == 0
-                            ? mode_t(st.st_mode & 07777)
-                            : mode_t(secrets ? 0600 : 0640);
-    QString error;
-    if (!Korvix::writeFileAtomically(path, content, keep, &error)) {
-        writeLog(secrets ? QStringLiteral("Korvix_Daemon::setAccountData(): could not "
-                                          "opensecret file in write only mode!")
-                         : QStringLiteral("Korvix_Daemon::setAccountData(): could not open peer "
-                                          "file in write only mode!"));
-        writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): ") + error);
-        return false;
-    }
-    if (!secrets)
-        return true;
-    QFile check(path);
-    QString readLogin;
-    QString readPassword;
-    return check.open(QIODevice::ReadOnly) &&
-           ScriptManager::parseSecretsLine(check.readLine(4096), &readLogin, &readPassword) &&
-           readLogin == login && readPassword == password;
+    if (callerMayChange("setAccountData"))
+        emit accountDataChanged(AccountFiles::change(login, password));
 }
 
 QStringList Korvix_Daemon::getLoginAndPassword()
 {
     if (!callerMayChange("getLoginAndPassword"))
         return {};
-    QFile secrets(Korvix::systemPath(QStringLiteral("/etc/ppp/pap-secrets")));
-    if (!secrets.open(QIODevice::ReadOnly)) {
-        writeLog(QStringLiteral(
-            "Korvix_Daemon::getLoginAndPassword(): could not open pap-secrets file!"));
-        return {};
-    }
-    while (!secrets.atEnd()) {
-        QString login;
-        QString password;
-        if (ScriptManager::parseSecretsLine(secrets.readLine(4096), &login, &password))
-            return {login, password};
-    }
-    return {};
+    return AccountFiles::loginAndPassword();
 }
 
 QString Korvix_Daemon::getInterface()
 {
-    QFile pidFile(Korvix::systemPath(pppPidFile));
-    const QRegExp pppName(QStringLiteral("(ppp[0-9]{1})"));
-    if (pidFile.open(QIODevice::ReadOnly)) {
-        // pppd writes its pid on the first line and the interface on the second.
-        while (!pidFile.atEnd()) {
-            if (pppName.indexIn(QString::fromLatin1(pidFile.readLine(256))) >= 0)
-                return pppName.cap(1);
-        }
-    }
-    const QRegExp pidFileName(QStringLiteral("^(ppp[0-9]{1})\\.pid"));
-    const QStringList entries = QDir(Korvix::systemPath(QStringLiteral("/var/run")))
-                                    .entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
-    for (const QString &entry : entries) {
-        if (pidFileName.indexIn(entry) >= 0)
-            return pidFileName.cap(1);
-    }
-    DaemonLog::trace(QStringLiteral("Korvix_Daemon::getInterface(): returning default (ppp0)"));
-    return QStringLiteral("ppp0");
+    return PppSession::interfaceName();
 }
 
 int Korvix_Daemon::getConnectionState()
@@ -1132,9 +912,9 @@ void Korvix_Daemon::getTransmissionStatistics(const QString &interface)
 
 QTime Korvix_Daemon::getConnectionTime()
 {
-    qint64 pid = readPid(pppPidFile);
+    qint64 pid = PppSession::readPid(PppSession::linkPidFile(QLatin1String(Pppd::linkName)));
     if (pid <= 0)
-        pid = readPid(pidFileOf(getInterface()));
+        pid = PppSession::readPid(PppSession::interfacePidFile(getInterface()));
     QTime elapsed;
     if (pid > 0) {
         QProcess ps;

@@ -12,7 +12,10 @@
 
 class CompilerThread;
 class ConnectThread;
-class MyProcess;
+class PppSession;
+namespace Supervision {
+class Stopper;
+}
 class QSettings;
 class QTimer;
 class RestartModem;
@@ -97,10 +100,9 @@ private slots:
     void connectingStarted();
     void preparationFinished();
     void pppdFinished();
-    void debugConnecting(const QByteArray &line);
+    void discoveryTimedOut();
     void attemptTimedOut();
     void reconnect();
-    void killStragglers();
     void dialWhenAlone();
     void watchLink();
     void deviceAdded(const QString &udi);
@@ -129,12 +131,7 @@ private:
     void linkCameUp();
     void linkLost();
     void scheduleReconnect();
-    void stopProcesses(const QList<qint64> &candidates);
-    void stopLinkPppd();
     void stopSuiteProcesses();
-    void removeStalePidFiles(const QString &iface);
-    bool rewriteAccountFile(const QString &systemPath, bool secrets, const QString &login,
-                            const QString &password);
     bool usbIds(const QString &udi, int *vendor, int *product);
 
     QDBusConnection m_bus;
@@ -162,12 +159,12 @@ private:
 
     ConnectThread *m_connectThread;
     RestartModem *m_restartThread;
-    MyProcess *m_pppd;
+    PppSession *m_session;
+    Supervision::Stopper *m_bridgeStopper;
     // The attempt from establishConnection until its preparation failed or pppd returned (or 90 s
     // passed): its end re-enables the applet's connect button.
     bool m_attemptActive = false;
     bool m_accountRefused = false;
-    bool m_discoveryTimedOut = false;
     // pppd of this attempt was started (false while preparing, or while an earlier pppd of the
     // link is being ended first).
     bool m_pppdStarted = false;
@@ -186,9 +183,6 @@ private:
     bool m_keepUp = false;
     int m_backoffMs;
     QTimer *m_reconnectTimer;
-    QList<qint64> m_stopping;
-    QString m_stoppingInterface;
-    QTimer *m_killTimer;
     // The password of the attempt, so pppd's lines never carry it into the log.
     QString m_secret;
 };

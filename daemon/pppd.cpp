@@ -13,7 +13,7 @@ Pppd::Device Pppd::deviceFor(const LineSettings &line)
 QStringList Pppd::arguments(const LineSettings &line, const QString &link)
 {
     const QString peer = deviceFor(line) == Device::Dsl0 ? QStringLiteral("korvix_unicorn")
-                                                          : QStringLiteral("korvix");
+                                                         : QStringLiteral("korvix");
     return QStringList{QStringLiteral("debug"), QStringLiteral("linkname"), link,
                        QStringLiteral("call"), peer} +
            line.extraArguments + QStringList{QStringLiteral("nopersist")};
@@ -37,8 +37,7 @@ Pppd::Line Pppd::classify(const QString &line, QString *detail)
 {
     // The device side is "nas0" for PPPoE, "0.35" for PPPoA.
     // Made per call: a QRegExp keeps its captures in the object. Qt caches the compiled pattern.
-    QRegExp connecting(
-        QStringLiteral("^Connect:\\s+([a-z]{2,4}[0-9]{1,3})\\s+<-->\\s+\\S+"));
+    QRegExp connecting(QStringLiteral("^Connect:\\s+([a-z]{2,4}[0-9]{1,3})\\s+<-->\\s+\\S+"));
     QRegExp localAddress(QStringLiteral(
         "^local\\s+IP\\s+address\\s+([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3})"));
     // pppd's own words for a refusal, whatever the provider said: "CHAP authentication failed",

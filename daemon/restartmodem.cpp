@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "restartmodem.h"
 
-#include "korvix_daemon.h"
-
 #include <QProcess>
 #include <QSettings>
 
-RestartModem::RestartModem(QObject *parent) : QThread(parent) {}
+RestartModem::RestartModem(const QString &settingsPath, QObject *parent)
+    : QThread(parent), m_settingsPath(settingsPath)
+{
+}
 
 QString RestartModem::moduleFor(int vendorId)
 {
@@ -25,7 +26,7 @@ QString RestartModem::moduleFor(int vendorId)
 void RestartModem::run()
 {
     // Its own settings object: the main thread reads the same file through another.
-    QSettings settings(Korvix_Daemon::settingsPath(), QSettings::IniFormat);
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
     const int vendor = settings.value(QStringLiteral("vendor_id"), 0).toInt();
     if (vendor == 0)
         return;

@@ -8,11 +8,14 @@ class RestartModem : public QThread
 {
     Q_OBJECT
 public:
-    explicit RestartModem(QObject *parent = nullptr);
+    explicit RestartModem(const QString &settingsPath, QObject *parent = nullptr);
 
     // The module of a modem by its USB vendor id.
     static QString moduleFor(int vendorId);
 
 protected:
     void run() override;
+
+private:
+    QString m_settingsPath;
 };
