@@ -5,20 +5,14 @@
 #include "accountfiles.h"
 #include "atomicfile.h"
 #include "compilerthread.h"
-#include "connectthread.h"
+#include "connectioncontroller.h"
 #include "daemonadaptor.h"
 #include "daemonlog.h"
 #include "debuglog.h"
 #include "halinterface.h"
-#include "linestate.h"
+#include "linkmonitor.h"
 #include "modemtable.h"
-#include "myprocess.h"
-#include "netinterface.h"
-#include "pppd.h"
-#include "pppsession.h"
 #include "restartmodem.h"
-#include "scriptmanager.h"
-#include "supervision.h"
 #include "systempath.h"
 
 #include <QDBusArgument>
@@ -29,33 +23,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegExp>
 #include <QSettings>
 #include <QTimer>
-#include <csignal>
-#include <sys/stat.h>
 
 namespace {
 const QString serviceName = QStringLiteral("com.korvix.Daemon");
 const QString objectPath = QStringLiteral("/com/korvix/Daemon");
-// A dropped link is tried again after 5 s, then 10, 20, ... and at most every 5 minutes.
-constexpr int firstReconnectDelayMs = 5000;
-constexpr int lastReconnectDelayMs = 300000;
 
-quint64 readCounter(const QString &iface, const char *name, bool *ok)
+ConnectionController::Options controllerOptions()
 {
-    QFile file(QStringLiteral("/sys/class/net/") + iface + QStringLiteral("/statistics/") +
-               QLatin1String(name));
-    *ok = false;
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return file.readAll().trimmed().toULongLong(ok);
-}
-
-uint clampToUint(quint64 value)
-{
-    return value > 0xffffffffULL ? 0xffffffffU : uint(value);
+    ConnectionController::Options options;
+    options.settingsPath = Korvix_Daemon::settingsPath();
+    const QString settings = options.settingsPath;
+    options.modemState = [settings] { return LinkMonitor::modemState(settings); };
+    return options;
 }
 } // namespace
 
@@ -64,13 +45,9 @@ Korvix_Daemon::Korvix_Daemon()
       m_settings(new QSettings(settingsPath(), QSettings::IniFormat, this)),
       m_compilerThread(new CompilerThread(QString(), this)), m_lastAddedUdi(QStringLiteral("#")),
       m_newModemUdi(QStringLiteral("#")), m_deviceCheckTimer(new QTimer(this)),
-      m_linkTimer(new QTimer(this)), m_connectionTimeRetry(new QTimer(this)),
-      m_connectThread(new ConnectThread(settingsPath(), QLatin1String(Pppd::linkName),
-                                        &Korvix_Daemon::getModemState, 5000, this)),
       m_restartThread(new RestartModem(settingsPath(), this)),
-      m_session(new PppSession(QStringLiteral("pppd"), this)),
-      m_bridgeStopper(new Supervision::Stopper(this)), m_attemptTimer(new QTimer(this)),
-      m_dialWait(new QTimer(this)), m_reconnectTimer(new QTimer(this))
+      m_controller(new ConnectionController(controllerOptions(), this)),
+      m_monitor(new LinkMonitor(QLatin1String(Pppd::linkName), this))
 {
     Q_INIT_RESOURCE(daemon);
     DaemonLog::startNewLog();
@@ -82,41 +59,35 @@ Korvix_Daemon::Korvix_Daemon()
     }
     new DaemonAdaptor(this);
 
-    m_linkTimer->setInterval(1000);
-    m_deviceCheckTimer->setSingleShot(true);
-    m_connectionTimeRetry->setSingleShot(true);
-    m_connectionTimeRetry->setInterval(1000);
-    connect(m_linkTimer, &QTimer::timeout, this, &Korvix_Daemon::watchLink);
-    connect(m_connectionTimeRetry, &QTimer::timeout, this, &Korvix_Daemon::getConnectionTime);
-    connect(this, &Korvix_Daemon::connectionEstablished, this, &Korvix_Daemon::verifyDNS);
-    connect(this, &Korvix_Daemon::connectionTerminated, this, &Korvix_Daemon::stopStatistics);
+    // The connection's signals are the daemon's own on the bus.
+    ConnectionController *c = m_controller;
+    connect(c, &ConnectionController::establishingConnection, this,
+            &Korvix_Daemon::establishingConnection);
+    connect(c, &ConnectionController::setEnabledConnect, this, &Korvix_Daemon::setEnabledConnect);
+    connect(c, &ConnectionController::synchronizing, this, &Korvix_Daemon::synchronizing);
+    connect(c, &ConnectionController::synchronizationFailed, this,
+            &Korvix_Daemon::synchronizationFailed);
+    connect(c, &ConnectionController::connectionEstablished, this, &Korvix_Daemon::linkCameUp);
+    connect(c, &ConnectionController::connectionTerminated, this, &Korvix_Daemon::linkWentDown);
+    connect(c, &ConnectionController::connectionState, this, &Korvix_Daemon::connectionState);
+    connect(c, &ConnectionController::connectionTimeout, this, &Korvix_Daemon::connectionTimeout);
+    connect(c, &ConnectionController::invalidAccountData, this, &Korvix_Daemon::invalidAccountData);
+    LinkMonitor *m = m_monitor;
+    connect(m, &LinkMonitor::transmissionSpeed, this, &Korvix_Daemon::transmissionSpeed);
+    connect(m, &LinkMonitor::transmissionErrors, this, &Korvix_Daemon::transmissionErrors);
+    connect(m, &LinkMonitor::transmissionBytes, this, &Korvix_Daemon::transmissionBytes);
+    connect(m, &LinkMonitor::connectionTime, this, &Korvix_Daemon::connectionTime);
+    connect(m, &LinkMonitor::incorrectDNS, this, &Korvix_Daemon::incorrectDNS);
+    connect(m, &LinkMonitor::settingOpenDNS, this, &Korvix_Daemon::settingOpenDNS);
 
     connect(m_restartThread, &QThread::started, this, &Korvix_Daemon::restartModemStarted);
     connect(m_restartThread, &QThread::finished, this, &Korvix_Daemon::restartModemFinished);
-    connect(m_connectThread, &QThread::started, this, &Korvix_Daemon::connectingStarted);
-    connect(m_connectThread, &QThread::finished, this, &Korvix_Daemon::preparationFinished);
-    connect(m_connectThread, &ConnectThread::synchronizing, this, &Korvix_Daemon::synchronizing);
-    connect(m_connectThread, &ConnectThread::threadMessage, this, &Korvix_Daemon::writeLog);
-    // pppd's output is read for as long as it runs, also after the attempt is over.
-    connect(m_session, &PppSession::localAddress, this, &Korvix_Daemon::watchLink);
-    connect(m_session, &PppSession::authenticationRefused, this, &Korvix_Daemon::accountRefused);
-    connect(m_session, &PppSession::discoveryTimedOut, this, &Korvix_Daemon::discoveryTimedOut);
-    connect(m_session, &PppSession::finished, this, &Korvix_Daemon::pppdFinished);
-    m_attemptTimer->setSingleShot(true);
-    m_attemptTimer->setInterval(90000);
-    connect(m_attemptTimer, &QTimer::timeout, this, &Korvix_Daemon::attemptTimedOut);
-    m_dialWait->setInterval(200);
-    connect(m_dialWait, &QTimer::timeout, this, &Korvix_Daemon::dialWhenAlone);
-    m_reconnectTimer->setSingleShot(true);
-    connect(m_reconnectTimer, &QTimer::timeout, this, &Korvix_Daemon::reconnect);
+    m_deviceCheckTimer->setSingleShot(true);
     connect(m_deviceCheckTimer, &QTimer::timeout, this, &Korvix_Daemon::verifyDevice);
-    m_backoffMs = firstReconnectDelayMs;
 }
 
 Korvix_Daemon::~Korvix_Daemon()
 {
-    m_connectThread->cancel();
-    m_connectThread->wait();
     m_restartThread->wait();
     m_compilerThread->wait();
 }
@@ -164,18 +135,16 @@ int Korvix_Daemon::start()
 
     if (m_modemPlugged && getConnectAtBoot() && getConnectionState() == 2) {
         writeLog(QStringLiteral("Korvix_Daemon(): modem is plugged in, connect at boot."));
-        connectNow();
+        m_controller->establish();
     }
 
-    getModemState();
+    LinkMonitor::modemState(settingsPath());
 
     if (getConnectionState() == 0) {
         // Started again under a running connection: pick the monitoring up where it was.
         DaemonLog::logConnectionEvent(QStringLiteral("Registered IP: ") + getIP(QString()));
-        m_linkUp = true;
-        m_rates.restart();
-        m_linkTimer->start();
-        getConnectionTime();
+        m_controller->adoptRunningLink();
+        m_monitor->start();
     }
     return 0;
 }
@@ -357,283 +326,53 @@ bool Korvix_Daemon::getIsCompiling()
 void Korvix_Daemon::establishConnection()
 {
     if (callerMayChange("establishConnection"))
-        connectNow();
-}
-
-// The daemon's own way in (boot, plug, adopted modem): no bus caller to check.
-void Korvix_Daemon::connectNow()
-{
-    // One pppd at a time: a second call while connecting or connected changes nothing.
-    if (m_connectThread->isRunning() || m_attemptActive) {
-        writeLog(QStringLiteral("Can not establish connection, thread is still running!"));
-        return;
-    }
-    if (getConnectionState() == 0) {
-        writeLog(QStringLiteral(
-            "Korvix_Daemon::establishConnection(): already connected, nothing to do."));
-        return;
-    }
-    static const char *const diagnostics[] = {nullptr,
-                                              "Modem is synchronizing, returning...",
-                                              "Modem synchronization failed, returning...",
-                                              nullptr,
-                                              "Modem driver returned error, returning...",
-                                              "Modem state is unknown, returning..."};
-    const int state = getModemState();
-    if (diagnostics[state])
-        DaemonLog::trace(QLatin1String(diagnostics[state]));
-    startAttempt();
-}
-
-void Korvix_Daemon::startAttempt()
-{
-    m_reconnectTimer->stop();
-    m_connecting = true;
-    m_attemptActive = true;
-    m_pppdStarted = false;
-    m_wantLink = true;
-    m_connectThread->start();
-}
-
-void Korvix_Daemon::connectingStarted()
-{
-    m_connecting = true;
-    emit setEnabledConnect(false);
-    emit establishingConnection();
-}
-
-void Korvix_Daemon::preparationFinished()
-{
-    switch (m_connectThread->result()) {
-    case ConnectThread::Ready:
-        dial();
-        break;
-    case ConnectThread::NotSynchronized:
-        finishAttempt(true);
-        break;
-    default:
-        finishAttempt(false);
-        break;
-    }
-}
-
-void Korvix_Daemon::dial()
-{
-    // The password is read for one purpose: to keep it out of the log lines of this attempt.
-    m_secret = AccountFiles::password();
-    m_accountRefused = false;
-    m_attemptTimer->start();
-    // One pppd per link: one left from before (still negotiating, or started by hand) would dial
-    // the same account beside the new one and take its pid files over.
-    const QList<qint64> running = Supervision::runningLinkPppd();
-    if (!m_session->linkRuns()) {
-        startPppd();
-        return;
-    }
-    QStringList pids;
-    for (qint64 pid : running)
-        pids << QString::number(pid);
-    writeLog(QStringLiteral("Korvix_Daemon::dial(): pppd %1 still runs for the link; ending it "
-                            "first.")
-                 .arg(pids.join(QLatin1Char(' '))));
-    m_session->stop();
-    m_dialWaitTicks = 0;
-    m_dialWait->start();
-}
-
-void Korvix_Daemon::dialWhenAlone()
-{
-    if (!m_attemptActive) {
-        m_dialWait->stop();
-        return;
-    }
-    if (!m_session->linkRuns()) {
-        m_dialWait->stop();
-        startPppd();
-        return;
-    }
-    // SIGKILL follows SIGTERM after 3 s: what still runs after 10 s cannot be ended.
-    if (++m_dialWaitTicks >= 50) {
-        writeLog(QStringLiteral(
-            "Korvix_Daemon::dialWhenAlone(): the earlier pppd does not end; not dialling."));
-        finishAttempt(false);
-    }
-}
-
-void Korvix_Daemon::startPppd()
-{
-    const QStringList arguments = m_connectThread->pppdArguments();
-    m_pppdStarted = true;
-    m_session->start(arguments, m_connectThread->environment(), m_secret);
-    m_linkTimer->start();
-}
-
-void Korvix_Daemon::attemptTimedOut()
-{
-    writeLog(QStringLiteral("Korvix_Daemon::attemptTimedOut(): pppd gave no answer in 90 s; its "
-                            "output is still read."));
-    finishAttempt(false);
-}
-
-void Korvix_Daemon::pppdFinished()
-{
-    // An earlier pppd that ended while the next one waits is no news for the attempt.
-    if (!m_attemptActive || !m_pppdStarted)
-        return;
-    // With updetach pppd's foreground process ends with 0 once the first network protocol is
-    // up; the link's process goes on in the background. The link itself decides.
-    watchLink();
-}
-
-void Korvix_Daemon::finishAttempt(bool notSynchronized)
-{
-    if (!m_attemptActive)
-        return;
-    m_attemptActive = false;
-    m_attemptTimer->stop();
-    m_dialWait->stop();
-    m_connecting = false;
-    emit setEnabledConnect(true);
-    if (notSynchronized)
-        emit synchronizationFailed();
-    const int state = getConnectionState();
-    emit connectionState(state);
-    if (state != 0 && m_keepUp)
-        scheduleReconnect();
-}
-
-void Korvix_Daemon::discoveryTimedOut()
-{
-    stopSuiteProcesses();
-    m_connecting = false;
-    emit connectionTimeout();
-}
-
-void Korvix_Daemon::accountRefused()
-{
-    // pppd reports one refusal in several lines and in its exit code: the user hears of it once.
-    if (m_accountRefused)
-        return;
-    m_accountRefused = true;
-    // The provider refused the account: trying again would only be refused again.
-    m_connecting = false;
-    m_keepUp = false;
-    m_wantLink = false;
-    m_reconnectTimer->stop();
-    stopSuiteProcesses();
-    emit invalidAccountData();
-}
-
-bool Korvix_Daemon::linkIsUp()
-{
-    return !NetInterface::ipv4Address(getInterface()).isEmpty();
-}
-
-// Once a second while pppd runs or the link is up, and at once on pppd's news: the link is up
-// when its interface has its IPv4 address, however that was announced (with IPv6CP up first,
-// pppd detaches before IPCP and its "local IP address" line goes only to the system log).
-void Korvix_Daemon::watchLink()
-{
-    const bool up = linkIsUp();
-    if (m_linkUp) {
-        if (up)
-            getTransmissionStatistics(QString());
-        else
-            linkLost();
-        return;
-    }
-    if (up && m_wantLink) {
-        linkCameUp();
-        return;
-    }
-    const bool pppdRuns = m_session->linkRuns();
-    // pppd ended, or detached and then gave up, before the link came up.
-    if (m_attemptActive && m_pppdStarted && !pppdRuns)
-        finishAttempt(false);
-    if (!m_attemptActive && !pppdRuns)
-        m_linkTimer->stop();
-}
-
-void Korvix_Daemon::linkCameUp()
-{
-    m_linkUp = true;
-    m_connecting = false;
-    m_keepUp = true;
-    m_backoffMs = firstReconnectDelayMs;
-    // A new connection's counters start again from 0: rates begin a new series, a second from
-    // now.
-    m_rates.restart();
-    m_linkTimer->start();
-    emit connectionEstablished();
-    emit IP(getIP(QString()));
-    emit defaultRoute(getDefaultRoute());
-    getConnectionTime();
-    finishAttempt(false);
+        m_controller->establish();
 }
 
 void Korvix_Daemon::terminateConnection()
 {
     if (callerMayChange("terminateConnection"))
-        disconnectNow();
+        m_controller->terminate();
 }
 
-void Korvix_Daemon::disconnectNow()
+int Korvix_Daemon::getConnectionState()
 {
-    DaemonLog::trace(QStringLiteral("Korvix_Daemon::terminateConnection()"));
-    m_keepUp = false;
-    m_wantLink = false;
-    m_linkUp = false;
-    m_reconnectTimer->stop();
-    // A synchronisation wait still running must not dial afterwards.
-    m_connectThread->cancel();
-    m_dialWait->stop();
-    stopSuiteProcesses();
+    return m_controller->busState();
+}
+
+QString Korvix_Daemon::getInterface()
+{
+    return m_controller->interfaceName();
+}
+
+void Korvix_Daemon::linkCameUp()
+{
+    emit connectionEstablished();
+    m_monitor->verifyDNS();
+    emit IP(m_monitor->ip(QString()));
+    emit defaultRoute(m_monitor->defaultRoute());
+    m_monitor->start();
+}
+
+void Korvix_Daemon::linkWentDown()
+{
+    m_monitor->stop();
     emit connectionTerminated();
-    // An attempt whose pppd is not the daemon's child (detached, or not started yet) has nothing
-    // left that would end it.
-    if (m_attemptActive && !m_connectThread->isRunning() && !m_session->isRunning())
-        finishAttempt(false);
 }
 
-// Ends the suite's own pppd and bridge helper: SIGTERM first, so pppd can put the routes back,
-// SIGKILL about 3 s later for what is still there. Anything else a pid file may name is left.
-void Korvix_Daemon::stopSuiteProcesses()
+QString Korvix_Daemon::getIP()
 {
-    m_session->stop();
-    m_bridgeStopper->stop({PppSession::readPid(QStringLiteral("/var/run/nas0.pid"))});
+    return m_monitor->ip(QString());
 }
 
-void Korvix_Daemon::linkLost()
+QString Korvix_Daemon::getIP(const QString &interface)
 {
-    writeLog(QStringLiteral("Korvix_Daemon::linkLost(): the link went down."));
-    m_linkUp = false;
-    m_wantLink = false;
-    // What is left of the link's pppd goes: the daemon alone dials again.
-    m_session->stop();
-    emit connectionTerminated();
-    emit connectionState(2);
-    if (m_keepUp)
-        scheduleReconnect();
+    return m_monitor->ip(interface);
 }
 
-void Korvix_Daemon::scheduleReconnect()
+QString Korvix_Daemon::getDefaultRoute()
 {
-    if (m_reconnectTimer->isActive())
-        return;
-    writeLog(QStringLiteral("Korvix_Daemon::scheduleReconnect(): connecting again in %1 s.")
-                 .arg(m_backoffMs / 1000.0));
-    m_reconnectTimer->start(m_backoffMs);
-    m_backoffMs = qMin(m_backoffMs * 2, lastReconnectDelayMs);
-}
-
-void Korvix_Daemon::reconnect()
-{
-    if (!m_keepUp || m_connectThread->isRunning() || m_attemptActive)
-        return;
-    if (getConnectionState() == 0)
-        return;
-    writeLog(QStringLiteral("Korvix_Daemon::reconnect(): connecting again."));
-    startAttempt();
+    return m_monitor->defaultRoute();
 }
 
 // ---- modem ----
@@ -648,8 +387,25 @@ void Korvix_Daemon::restartModem()
         return;
     }
     if (getConnectionState() != 2)
-        disconnectNow();
+        m_controller->terminate();
     m_restartThread->start();
+}
+
+bool Korvix_Daemon::getIsModemPlugged()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Hal"), QStringLiteral("/org/freedesktop/Hal/Manager"),
+        QStringLiteral("org.freedesktop.Hal.Manager"), QStringLiteral("GetAllDevices"));
+    call << QStringLiteral("udi");
+    const QDBusMessage answer = m_bus.call(call, QDBus::Block, 5000);
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
+        writeLog(QStringLiteral(
+            "Korvix_Daemon::getIsModemPlugged(): invalid dbus reply, returning false!"));
+        return false;
+    }
+    m_settings->sync();
+    const QString udi = m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString();
+    return answer.arguments().constFirst().toStringList().contains(udi);
 }
 
 bool Korvix_Daemon::usbIds(const QString &udi, int *vendor, int *product)
@@ -692,10 +448,10 @@ void Korvix_Daemon::verifyDevice()
         const bool connectOnPlug =
             m_settings->value(QStringLiteral("autoconnect"), false).toBool() ||
             m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool();
-        if (getConnectionState() == 2 && connectOnPlug) {
+        if (m_controller->busState() == 2 && connectOnPlug) {
             DaemonLog::trace(
                 QStringLiteral("Korvix_Daemon::verifyDevice: emit establishConnection()"));
-            connectNow();
+            m_controller->establish();
         }
         return;
     }
@@ -721,7 +477,7 @@ void Korvix_Daemon::deviceRemoved(const QString &udi)
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: modem removed"));
         m_modemPlugged = false;
         emit modemUnplugged();
-        disconnectNow();
+        m_controller->terminate();
     } else if (udi == m_newModemUdi) {
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: new modem removed"));
         emit newModemUnplugged();
@@ -753,7 +509,7 @@ void Korvix_Daemon::useNewModem()
     m_newVendorId = -1;
     m_newProductId = -1;
     if (m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool())
-        connectNow();
+        m_controller->establish();
 }
 
 // ---- account ----
@@ -769,174 +525,4 @@ QStringList Korvix_Daemon::getLoginAndPassword()
     if (!callerMayChange("getLoginAndPassword"))
         return {};
     return AccountFiles::loginAndPassword();
-}
-
-QString Korvix_Daemon::getInterface()
-{
-    return PppSession::interfaceName();
-}
-
-int Korvix_Daemon::getConnectionState()
-{
-    if (m_connecting)
-        return 1;
-    return linkIsUp() ? 0 : 2;
-}
-
-// ---- hardware ----
-
-bool Korvix_Daemon::getIsModemPlugged()
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Hal"), QStringLiteral("/org/freedesktop/Hal/Manager"),
-        QStringLiteral("org.freedesktop.Hal.Manager"), QStringLiteral("GetAllDevices"));
-    call << QStringLiteral("udi");
-    const QDBusMessage answer = m_bus.call(call, QDBus::Block, 5000);
-    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
-        writeLog(QStringLiteral(
-            "Korvix_Daemon::getIsModemPlugged(): invalid dbus reply, returning false!"));
-        return false;
-    }
-    m_settings->sync();
-    const QString udi = m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString();
-    return answer.arguments().constFirst().toStringList().contains(udi);
-}
-
-// ---- monitoring ----
-
-int Korvix_Daemon::getModemState()
-{
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    const int vendor = settings.value(QStringLiteral("vendor_id"), 0).toInt();
-    const QByteArray log = LineState::readKernelLog();
-    if (log.isEmpty()) {
-        DaemonLog::writeLog(QStringLiteral("Korvix_Daemon::getModemState(): klogctl() <= 0!"));
-        return LineState::Unknown;
-    }
-    const int state = LineState::fromKernelLog(log, vendor);
-    static const char *const traces[] = {"Korvix_Daemon::getModemState(): synchronized.",
-                                         "Korvix_Daemon::getModemState(): synchronizing.",
-                                         "Korvix_Daemon::getModemState(): synchronization failed",
-                                         "Korvix_Daemon::getModemState(): booting",
-                                         "Korvix_Daemon::getModemState(): error",
-                                         "Korvix_Daemon::getModemState(): idx < 0"};
-    DaemonLog::trace(QLatin1String(traces[state]));
-    return state;
-}
-
-QString Korvix_Daemon::getIP()
-{
-    return getIP(QString());
-}
-
-QString Korvix_Daemon::getIP(const QString &interface)
-{
-    const QString name = interface.isEmpty() ? getInterface() : interface;
-    QString result;
-    if (!NetInterface::exists(name)) {
-        writeLog(QStringLiteral("Korvix_Daemon::getIP(): interface %1 is invalid!").arg(name));
-        result = QStringLiteral("...");
-    } else {
-        result = NetInterface::firstAddress(name);
-    }
-    DaemonLog::trace(QStringLiteral("Korvix_Daemon::getIP(): returning IP: ") + result);
-    return result;
-}
-
-QString Korvix_Daemon::getDefaultRoute()
-{
-    QFile table(QStringLiteral("/proc/net/route"));
-    QString result = QStringLiteral("...");
-    if (table.open(QIODevice::ReadOnly))
-        result = Monitoring::defaultRouteInterface(table.readAll());
-    DaemonLog::trace(QStringLiteral("Korvix_Daemon::getIP(): returning Default Route: ") + result);
-    return result;
-}
-
-void Korvix_Daemon::verifyDNS()
-{
-    if (m_dns.isFileCorrect())
-        return;
-    emit incorrectDNS();
-    QStringList servers{QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220")};
-    emit settingOpenDNS(m_dns.setServers(servers));
-}
-
-void Korvix_Daemon::stopStatistics()
-{
-    m_connectionTimeRetry->stop();
-    m_connectionTime = QTime();
-}
-
-void Korvix_Daemon::getTransmissionStatistics()
-{
-    getTransmissionStatistics(QString());
-}
-
-void Korvix_Daemon::getTransmissionStatistics(const QString &interface)
-{
-    const QString name = interface.isEmpty() ? getInterface() : interface;
-    static const char *const counters[] = {"rx_bytes", "tx_bytes", "rx_errors", "tx_errors"};
-    quint64 values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = readCounter(name, counters[i], &ok);
-        if (!ok)
-            DaemonLog::trace(
-                QStringLiteral("Korvix_Daemon::getTransmissionStatistics(): could not get %1 for "
-                               "interface %2")
-                    .arg(QLatin1String(counters[i]), name));
-    }
-    const quint64 rx = values[0];
-    const quint64 tx = values[1];
-    // Counters that went down belong to a new connection: the old totals go to the log.
-    if (rx < m_previousRx)
-        DaemonLog::logConnectionEvent(QStringLiteral("RX bytes: %1").arg(m_previousRx));
-    if (tx < m_previousTx)
-        DaemonLog::logConnectionEvent(QStringLiteral("TX bytes: %1").arg(m_previousTx));
-    if (rx < m_previousRx || tx < m_previousTx)
-        m_rates.restart();
-    m_previousRx = rx;
-    m_previousTx = tx;
-
-    const Monitoring::RateMeter::Rates rates = m_rates.sample(rx, tx);
-    emit transmissionSpeed(clampToUint(rates.rx), clampToUint(rates.tx));
-    emit transmissionErrors(clampToUint(values[2]), clampToUint(values[3]));
-    emit transmissionBytes(double(rx), double(tx));
-    if (m_connectionTime.isValid()) {
-        m_connectionTime = m_connectionTime.addSecs(1);
-        emit connectionTime(m_connectionTime.hour(), m_connectionTime.minute(),
-                            m_connectionTime.second());
-    }
-}
-
-QTime Korvix_Daemon::getConnectionTime()
-{
-    qint64 pid = PppSession::readPid(PppSession::linkPidFile(QLatin1String(Pppd::linkName)));
-    if (pid <= 0)
-        pid = PppSession::readPid(PppSession::interfacePidFile(getInterface()));
-    QTime elapsed;
-    if (pid > 0) {
-        QProcess ps;
-        ps.start(QStringLiteral("ps"), {QStringLiteral("-p"), QString::number(pid),
-                                        QStringLiteral("-o"), QStringLiteral("etime=")});
-        if (ps.waitForFinished(2000))
-            elapsed = Monitoring::parseElapsedTime(ps.readLine(50));
-        else
-            ps.kill();
-        ps.waitForFinished(1000);
-    }
-    if (elapsed.isValid()) {
-        m_connectionTimeRetry->stop();
-        m_connectionTime = elapsed;
-        // The monitor shows the time at once, not only from the next statistics tick.
-        emit connectionTime(elapsed.hour(), elapsed.minute(), elapsed.second());
-        return elapsed;
-    }
-    DaemonLog::trace(QStringLiteral("Korvix_Daemon::getConnectionTime(): returning QTime()!"));
-    m_connectionTime = QTime();
-    // One timer, restarted rather than stacked; it stops when the connection is gone.
-    if (getConnectionState() == 0)
-        m_connectionTimeRetry->start();
-    return m_connectionTime;
 }

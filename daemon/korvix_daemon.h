@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "dns_manager.h"
-#include "monitoring.h"
-
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
 #include <QStringList>
-#include <QTime>
 
 class CompilerThread;
-class ConnectThread;
-class PppSession;
-namespace Supervision {
-class Stopper;
-}
+class ConnectionController;
+class LinkMonitor;
 class QSettings;
 class QTimer;
 class RestartModem;
@@ -37,9 +30,6 @@ public:
 
     // The path of the daemon's settings file. Every thread opens its own QSettings on it.
     static QString settingsPath();
-    // The modem line's state read from the kernel log (0 synchronized ... 5 unknown). Safe from
-    // any thread: it reads the settings through its own object.
-    static int getModemState();
 
 signals:
     void transmissionSpeed(uint rx, uint tx);
@@ -97,22 +87,9 @@ public slots:
 
 private slots:
     void writeLog(const QString &text);
-    void connectingStarted();
-    void preparationFinished();
-    void pppdFinished();
-    void discoveryTimedOut();
-    void attemptTimedOut();
-    void reconnect();
-    void dialWhenAlone();
-    void watchLink();
     void deviceAdded(const QString &udi);
     void deviceRemoved(const QString &udi);
     void verifyDevice();
-    void verifyDNS();
-    void getTransmissionStatistics(const QString &interface);
-    void getTransmissionStatistics();
-    QTime getConnectionTime();
-    void stopStatistics();
 
 private:
     // False (with one log line) when the bus caller is neither root nor in the group netdev.
@@ -120,23 +97,13 @@ private:
     QString settingString(const QString &key);
     void writeMissingBusPolicy();
     void testDriverAtStart();
-    void connectNow();
-    void disconnectNow();
-    void startAttempt();
-    void dial();
-    void startPppd();
-    void finishAttempt(bool notSynchronized);
-    void accountRefused();
-    bool linkIsUp();
+    // The link came up: the bus hears of it, with its address and route, and monitoring starts.
     void linkCameUp();
-    void linkLost();
-    void scheduleReconnect();
-    void stopSuiteProcesses();
+    void linkWentDown();
     bool usbIds(const QString &udi, int *vendor, int *product);
 
     QDBusConnection m_bus;
     QSettings *m_settings;
-    bool m_connecting = false;
     bool m_modemPlugged = false;
     bool m_compiling = false;
     CompilerThread *m_compilerThread;
@@ -145,44 +112,8 @@ private:
     QString m_newModemUdi;
     int m_newVendorId = -1;
     int m_newProductId = -1;
-    QTime m_connectionTime;
     QTimer *m_deviceCheckTimer;
-    // Once a second from the moment pppd is started until the link and pppd are gone: whether
-    // the link is up (its interface has its IPv4 address), and while it is, the statistics.
-    QTimer *m_linkTimer;
-    QTimer *m_connectionTimeRetry;
-    // Last byte counters seen, kept across connections so each one's totals reach the log.
-    quint64 m_previousRx = 0;
-    quint64 m_previousTx = 0;
-    Monitoring::RateMeter m_rates;
-    DNS_Manager m_dns;
-
-    ConnectThread *m_connectThread;
     RestartModem *m_restartThread;
-    PppSession *m_session;
-    Supervision::Stopper *m_bridgeStopper;
-    // The attempt from establishConnection until its preparation failed or pppd returned (or 90 s
-    // passed): its end re-enables the applet's connect button.
-    bool m_attemptActive = false;
-    bool m_accountRefused = false;
-    // pppd of this attempt was started (false while preparing, or while an earlier pppd of the
-    // link is being ended first).
-    bool m_pppdStarted = false;
-    QTimer *m_attemptTimer;
-    // Waits until no pppd of the link runs any more before dialling.
-    QTimer *m_dialWait;
-    int m_dialWaitTicks = 0;
-    // The link is up as far as the daemon has told (connectionEstablished without
-    // connectionTerminated since).
-    bool m_linkUp = false;
-    // A link that comes up is announced: set by an attempt, cleared when the user, the modem or
-    // the provider ends it and when it drops (until the next attempt).
-    bool m_wantLink = false;
-    // Set once a connection came up: a link that drops is brought back until the user stops it,
-    // the modem goes or the provider refuses the account.
-    bool m_keepUp = false;
-    int m_backoffMs;
-    QTimer *m_reconnectTimer;
-    // The password of the attempt, so pppd's lines never carry it into the log.
-    QString m_secret;
+    ConnectionController *m_controller;
+    LinkMonitor *m_monitor;
 };

@@ -22,6 +22,8 @@ private slots:
     void defaultRoute();
     void elapsedTime_data();
     void elapsedTime();
+    void processAge_data();
+    void processAge();
     void pidFromText_data();
     void pidFromText();
     void ratesSurviveLargeCountersAndResets();
@@ -183,6 +185,39 @@ void TestDaemonParsers::elapsedTime()
     QFETCH(QByteArray, line);
     QFETCH(QTime, time);
     QCOMPARE(Monitoring::parseElapsedTime(line), time);
+}
+
+void TestDaemonParsers::processAge_data()
+{
+    QTest::addColumn<QByteArray>("stat");
+    QTest::addColumn<QByteArray>("uptime");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("shown");
+    // Fields 3 to 21 of /proc/<pid>/stat, then the start time (22) and the rest.
+    const QByteArray middle = " S 1 4321 4321 0 -1 4194560 120 0 0 0 0 0 0 0 20 0 1 0 ";
+    QTest::newRow("pppd") << "4321 (pppd)" + middle + "5000 12345 678\n"
+                          << QByteArray("150.37 290.10\n") << qint64(100) << "00:01:40";
+    QTest::newRow("a name with blanks and parentheses")
+        << "4321 (a) b (c)" + middle + "5000 12345 678\n" << QByteArray("150.37 290.10\n")
+        << qint64(100) << "00:01:40";
+    // Days are dropped, as the applet expects: one day, one hour, one minute and one second.
+    QTest::newRow("a day and more") << "4321 (pppd)" + middle + "0 1 2\n"
+                                    << QByteArray("90061.5 1.0\n") << qint64(90061) << "01:01:01";
+    QTest::newRow("no start time") << QByteArray("4321 (pppd) S 1") << QByteArray("150.37 1\n")
+                                   << qint64(-1) << QString();
+    QTest::newRow("no uptime") << "4321 (pppd)" + middle + "5000 1\n" << QByteArray()
+                               << qint64(-1) << QString();
+}
+
+void TestDaemonParsers::processAge()
+{
+    QFETCH(QByteArray, stat);
+    QFETCH(QByteArray, uptime);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, shown);
+    QCOMPARE(Monitoring::secondsSinceStart(stat, uptime, 100), seconds);
+    if (seconds >= 0)
+        QCOMPARE(Monitoring::clockTime(seconds).toString(QStringLiteral("hh:mm:ss")), shown);
 }
 
 void TestDaemonParsers::pidFromText_data()
