@@ -9,9 +9,10 @@
 #include "daemonadaptor.h"
 #include "daemonlog.h"
 #include "debuglog.h"
-#include "halinterface.h"
+#include "haldevicesource.h"
 #include "linkmonitor.h"
 #include "modemtable.h"
+#include "modemwatcher.h"
 #include "restartmodem.h"
 #include "systempath.h"
 
@@ -19,12 +20,10 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTimer>
 
 namespace {
 const QString serviceName = QStringLiteral("com.korvix.Daemon");
@@ -43,11 +42,11 @@ ConnectionController::Options controllerOptions()
 Korvix_Daemon::Korvix_Daemon()
     : m_bus(QDBusConnection::systemBus()),
       m_settings(new QSettings(settingsPath(), QSettings::IniFormat, this)),
-      m_compilerThread(new CompilerThread(QString(), this)), m_lastAddedUdi(QStringLiteral("#")),
-      m_newModemUdi(QStringLiteral("#")), m_deviceCheckTimer(new QTimer(this)),
+      m_compilerThread(new CompilerThread(QString(), this)),
       m_restartThread(new RestartModem(settingsPath(), this)),
       m_controller(new ConnectionController(controllerOptions(), this)),
-      m_monitor(new LinkMonitor(QLatin1String(Pppd::linkName), this))
+      m_monitor(new LinkMonitor(QLatin1String(Pppd::linkName), this)),
+      m_modems(new ModemWatcher(new HalDeviceSource(m_bus, this), settingsPath(), this))
 {
     Q_INIT_RESOURCE(daemon);
     DaemonLog::startNewLog();
@@ -59,7 +58,7 @@ Korvix_Daemon::Korvix_Daemon()
     }
     new DaemonAdaptor(this);
 
-    // The connection's signals are the daemon's own on the bus.
+    // The parts' signals are the daemon's own on the bus.
     ConnectionController *c = m_controller;
     connect(c, &ConnectionController::establishingConnection, this,
             &Korvix_Daemon::establishingConnection);
@@ -79,11 +78,20 @@ Korvix_Daemon::Korvix_Daemon()
     connect(m, &LinkMonitor::connectionTime, this, &Korvix_Daemon::connectionTime);
     connect(m, &LinkMonitor::incorrectDNS, this, &Korvix_Daemon::incorrectDNS);
     connect(m, &LinkMonitor::settingOpenDNS, this, &Korvix_Daemon::settingOpenDNS);
-
+    ModemWatcher *w = m_modems;
+    connect(w, &ModemWatcher::modemPlugged, this, &Korvix_Daemon::modemPlugged);
+    connect(w, &ModemWatcher::newModemPlugged, this, &Korvix_Daemon::newModemPlugged);
+    connect(w, &ModemWatcher::modemUnplugged, this, &Korvix_Daemon::modemUnplugged);
+    connect(w, &ModemWatcher::newModemUnplugged, this, &Korvix_Daemon::newModemUnplugged);
+    connect(w, &ModemWatcher::presenceChecked, this, &Korvix_Daemon::presenceChecked);
+    connect(w, &ModemWatcher::connectRequested, this, [this] {
+        if (m_controller->busState() == 2)
+            m_controller->establish();
+    });
+    connect(w, &ModemWatcher::disconnectRequested, c, &ConnectionController::terminate);
     connect(m_restartThread, &QThread::started, this, &Korvix_Daemon::restartModemStarted);
     connect(m_restartThread, &QThread::finished, this, &Korvix_Daemon::restartModemFinished);
-    m_deviceCheckTimer->setSingleShot(true);
-    connect(m_deviceCheckTimer, &QTimer::timeout, this, &Korvix_Daemon::verifyDevice);
+    connect(m_compilerThread, &QThread::finished, this, &Korvix_Daemon::driverBuilt);
 }
 
 Korvix_Daemon::~Korvix_Daemon()
@@ -120,27 +128,13 @@ int Korvix_Daemon::start()
         return 2;
     }
 
-    m_modemPlugged = getIsModemPlugged();
+    // Whether the modem is there comes back from HAL later; the driver is tested now and, when
+    // it does not load, rebuilt in its thread while the daemon answers. Connecting at boot waits
+    // for both.
+    m_modems->start();
     testDriverAtStart();
-
-    // Only HAL's own signals: anyone else on the bus could otherwise make the daemon drop the
-    // line with a forged DeviceRemoved.
-    const QString hal = QStringLiteral("org.freedesktop.Hal");
-    const QString manager = QStringLiteral("/org/freedesktop/Hal/Manager");
-    const QString managerInterface = QStringLiteral("org.freedesktop.Hal.Manager");
-    m_bus.connect(hal, manager, managerInterface, QStringLiteral("DeviceAdded"), this,
-                  SLOT(deviceAdded(QString)));
-    m_bus.connect(hal, manager, managerInterface, QStringLiteral("DeviceRemoved"), this,
-                  SLOT(deviceRemoved(QString)));
-
-    if (m_modemPlugged && getConnectAtBoot() && getConnectionState() == 2) {
-        writeLog(QStringLiteral("Korvix_Daemon(): modem is plugged in, connect at boot."));
-        m_controller->establish();
-    }
-
     LinkMonitor::modemState(settingsPath());
-
-    if (getConnectionState() == 0) {
+    if (m_controller->busState() == 0) {
         // Started again under a running connection: pick the monitoring up where it was.
         DaemonLog::logConnectionEvent(QStringLiteral("Registered IP: ") + getIP(QString()));
         m_controller->adoptRunningLink();
@@ -166,9 +160,8 @@ void Korvix_Daemon::writeMissingBusPolicy()
                  error);
 }
 
-// The configured modem's driver must load; when it does not (a new kernel), it is rebuilt before
-// the daemon answers anyone. The build thread is waited for directly: an event loop here would
-// dispatch bus calls into an object that is not finished yet.
+// The configured modem's driver must load; when it does not (a new kernel), it is rebuilt from
+// the shipped sources in the compiler thread.
 void Korvix_Daemon::testDriverAtStart()
 {
     m_settings->sync();
@@ -181,20 +174,47 @@ void Korvix_Daemon::testDriverAtStart()
         }
     }
     // Without a configured modem there is no driver to test, and nothing to rebuild.
-    if (m_compilerThread->driverName().isEmpty())
+    const int code = m_compilerThread->driverName().isEmpty() ? 0 : m_compilerThread->testDriver();
+    if (code == 0) {
+        m_startup.driverReady = true;
         return;
-    const int code = m_compilerThread->testDriver();
-    if (code == 0)
-        return;
+    }
     writeLog(
         QStringLiteral("Korvix_Daemon::Korvix_Daemon: modem's driver test failed with code: ") +
         QString::number(code));
-    m_compiling = true;
-    emit compilingDriver();
     m_compilerThread->start();
-    m_compilerThread->wait();
-    m_compiling = false;
+    emit compilingDriver();
+}
+
+void Korvix_Daemon::driverBuilt()
+{
     emit compilationFinished(m_compilerThread->result() == CompilerThread::Success);
+    m_startup.driverReady = true;
+    connectAtBoot();
+}
+
+void Korvix_Daemon::presenceChecked(bool plugged)
+{
+    // Callers of getIsModemPlugged get HAL's answer when it comes.
+    for (const QDBusMessage &call : qAsConst(m_presenceCalls))
+        m_bus.send(call.createReply(plugged));
+    m_presenceCalls.clear();
+    if (!m_startup.presenceKnown) {
+        m_startup.presenceKnown = true;
+        connectAtBoot();
+    }
+}
+
+// Once, when the driver is ready and HAL has said whether the modem is there.
+void Korvix_Daemon::connectAtBoot()
+{
+    if (!m_startup.driverReady || !m_startup.presenceKnown || m_startup.bootDecided)
+        return;
+    m_startup.bootDecided = true;
+    if (m_modems->isModemPlugged() && getConnectAtBoot() && m_controller->busState() == 2) {
+        writeLog(QStringLiteral("Korvix_Daemon(): modem is plugged in, connect at boot."));
+        m_controller->establish();
+    }
 }
 
 void Korvix_Daemon::writeLog(const QString &text)
@@ -202,9 +222,17 @@ void Korvix_Daemon::writeLog(const QString &text)
     DaemonLog::writeLog(text);
 }
 
-bool Korvix_Daemon::callerMayChange(const char *method)
+bool Korvix_Daemon::allowed()
 {
-    if (!calledFromDBus())
+    // Reading the state is for everyone; changing anything, starting root actions and reading
+    // the account are for root and the group netdev.
+    static const QStringList mayChange{
+        QStringLiteral("setConnectAtBoot"),    QStringLiteral("setConnectAtModemPlug"),
+        QStringLiteral("establishConnection"), QStringLiteral("terminateConnection"),
+        QStringLiteral("restartModem"),        QStringLiteral("setIdlenessTime"),
+        QStringLiteral("useNewModem"),         QStringLiteral("setAccountData"),
+        QStringLiteral("getLoginAndPassword")};
+    if (!calledFromDBus() || !mayChange.contains(message().member()))
         return true;
     QDBusMessage ask = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
@@ -231,8 +259,8 @@ bool Korvix_Daemon::callerMayChange(const char *method)
         return true;
     writeLog(QStringLiteral("Korvix_Daemon::%1(): refused for %2: only root and the group netdev "
                             "may call it.")
-                 .arg(QLatin1String(method), known ? QStringLiteral("uid ") + QString::number(uid)
-                                                   : QStringLiteral("an unknown caller")));
+                 .arg(message().member(), known ? QStringLiteral("uid ") + QString::number(uid)
+                                                : QStringLiteral("an unknown caller")));
     return false;
 }
 
@@ -246,7 +274,7 @@ QString Korvix_Daemon::settingString(const QString &key)
 
 void Korvix_Daemon::setConnectAtBoot(bool connect)
 {
-    if (!callerMayChange("setConnectAtBoot"))
+    if (!allowed())
         return;
     m_settings->setValue(QStringLiteral("connect_at_boot"), connect);
     m_settings->sync();
@@ -254,7 +282,7 @@ void Korvix_Daemon::setConnectAtBoot(bool connect)
 
 void Korvix_Daemon::setConnectAtModemPlug(bool connect)
 {
-    if (!callerMayChange("setConnectAtModemPlug"))
+    if (!allowed())
         return;
     m_settings->setValue(QStringLiteral("connect_at_modem_plug"), connect);
     m_settings->sync();
@@ -262,7 +290,7 @@ void Korvix_Daemon::setConnectAtModemPlug(bool connect)
 
 void Korvix_Daemon::setIdlenessTime(int idleness)
 {
-    if (!callerMayChange("setIdlenessTime"))
+    if (!allowed())
         return;
     if (idleness < 0) {
         writeLog(QStringLiteral("Korvix_Daemon::setIdlenessTime(): refused negative time %1.")
@@ -316,22 +344,17 @@ bool Korvix_Daemon::reply()
     return true;
 }
 
-bool Korvix_Daemon::getIsCompiling()
-{
-    return m_compiling;
-}
-
 // ---- connection ----
 
 void Korvix_Daemon::establishConnection()
 {
-    if (callerMayChange("establishConnection"))
+    if (allowed())
         m_controller->establish();
 }
 
 void Korvix_Daemon::terminateConnection()
 {
-    if (callerMayChange("terminateConnection"))
+    if (allowed())
         m_controller->terminate();
 }
 
@@ -377,152 +400,51 @@ QString Korvix_Daemon::getDefaultRoute()
 
 // ---- modem ----
 
+bool Korvix_Daemon::getIsModemPlugged()
+{
+    if (!calledFromDBus())
+        return m_modems->isModemPlugged();
+    // HAL is asked again without holding the main thread: the answer goes out when HAL's does.
+    setDelayedReply(true);
+    m_presenceCalls << message();
+    m_modems->checkPresence();
+    return false;
+}
+
+void Korvix_Daemon::useNewModem()
+{
+    if (allowed())
+        m_modems->useNewModem();
+}
+
 void Korvix_Daemon::restartModem()
 {
-    if (!callerMayChange("restartModem"))
+    if (!allowed())
         return;
     if (m_restartThread->isRunning()) {
         writeLog(QStringLiteral(
             "Korvix_Daemon::restartModem(): Can not restart modem, thread is still running!"));
         return;
     }
-    if (getConnectionState() != 2)
+    if (m_controller->busState() != 2)
         m_controller->terminate();
     m_restartThread->start();
 }
 
-bool Korvix_Daemon::getIsModemPlugged()
+bool Korvix_Daemon::getIsCompiling()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Hal"), QStringLiteral("/org/freedesktop/Hal/Manager"),
-        QStringLiteral("org.freedesktop.Hal.Manager"), QStringLiteral("GetAllDevices"));
-    call << QStringLiteral("udi");
-    const QDBusMessage answer = m_bus.call(call, QDBus::Block, 5000);
-    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) {
-        writeLog(QStringLiteral(
-            "Korvix_Daemon::getIsModemPlugged(): invalid dbus reply, returning false!"));
-        return false;
-    }
-    m_settings->sync();
-    const QString udi = m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString();
-    return answer.arguments().constFirst().toStringList().contains(udi);
-}
-
-bool Korvix_Daemon::usbIds(const QString &udi, int *vendor, int *product)
-{
-    const QDBusMessage v = HalInterface::getProperty(udi, QStringLiteral("usb_device.vendor_id"));
-    const QDBusMessage p = HalInterface::getProperty(udi, QStringLiteral("usb_device.product_id"));
-    if (v.type() != QDBusMessage::ReplyMessage || p.type() != QDBusMessage::ReplyMessage ||
-        v.arguments().isEmpty() || p.arguments().isEmpty())
-        return false;
-    *vendor = v.arguments().constFirst().toInt();
-    *product = p.arguments().constFirst().toInt();
-    return true;
-}
-
-void Korvix_Daemon::deviceAdded(const QString &udi)
-{
-    int vendor = 0;
-    int product = 0;
-    if (!usbIds(udi, &vendor, &product))
-        return;
-    qDebug() << "device added:" << udi;
-    m_lastAddedUdi = udi;
-    // A modem shows up as several devices at once: one check, 5 s after the last of them.
-    m_deviceCheckTimer->start(5000);
-}
-
-void Korvix_Daemon::verifyDevice()
-{
-    m_settings->sync();
-    DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: ") + m_lastAddedUdi);
-    int vendor = 0;
-    int product = 0;
-    if (!usbIds(m_lastAddedUdi, &vendor, &product))
-        return;
-    if (vendor == m_settings->value(QStringLiteral("vendor_id"), -1).toInt() &&
-        product == m_settings->value(QStringLiteral("product_id"), -1).toInt()) {
-        m_modemPlugged = true;
-        DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: modem plugged"));
-        emit modemPlugged(m_settings->value(QStringLiteral("modem")).toString());
-        const bool connectOnPlug =
-            m_settings->value(QStringLiteral("autoconnect"), false).toBool() ||
-            m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool();
-        if (m_controller->busState() == 2 && connectOnPlug) {
-            DaemonLog::trace(
-                QStringLiteral("Korvix_Daemon::verifyDevice: emit establishConnection()"));
-            m_controller->establish();
-        }
-        return;
-    }
-    if (m_modemPlugged)
-        return;
-    for (const DaemonModem &modem : daemonModems()) {
-        if (modem.contains(vendor, product)) {
-            DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: new modem plugged."));
-            m_newModemName = modem.name;
-            m_newModemUdi = m_lastAddedUdi;
-            m_newVendorId = vendor;
-            m_newProductId = product;
-            emit newModemPlugged(modem.name);
-            return;
-        }
-    }
-}
-
-void Korvix_Daemon::deviceRemoved(const QString &udi)
-{
-    m_settings->sync();
-    if (udi == m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString()) {
-        DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: modem removed"));
-        m_modemPlugged = false;
-        emit modemUnplugged();
-        m_controller->terminate();
-    } else if (udi == m_newModemUdi) {
-        DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: new modem removed"));
-        emit newModemUnplugged();
-        m_newModemName.clear();
-        m_newModemUdi = QStringLiteral("#");
-        m_newVendorId = -1;
-        m_newProductId = -1;
-    }
-}
-
-void Korvix_Daemon::useNewModem()
-{
-    if (!callerMayChange("useNewModem"))
-        return;
-    // Without a modem on offer there is nothing to adopt, and the configured one must stay.
-    if (m_newModemUdi.isEmpty() || m_newModemUdi == QLatin1String("#") || m_newVendorId < 0) {
-        writeLog(QStringLiteral("Korvix_Daemon::useNewModem(): no new modem is plugged in."));
-        return;
-    }
-    emit modemPlugged(m_newModemName);
-    m_settings->setValue(QStringLiteral("modem"), m_newModemName);
-    m_settings->setValue(QStringLiteral("vendor_id"), m_newVendorId);
-    m_settings->setValue(QStringLiteral("product_id"), m_newProductId);
-    m_settings->setValue(QStringLiteral("udi"), m_newModemUdi);
-    m_settings->sync();
-    m_modemPlugged = true;
-    m_newModemName.clear();
-    m_newModemUdi.clear();
-    m_newVendorId = -1;
-    m_newProductId = -1;
-    if (m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool())
-        m_controller->establish();
+    return m_compilerThread->isRunning();
 }
 
 // ---- account ----
 
 void Korvix_Daemon::setAccountData(const QString &login, const QString &password)
 {
-    if (callerMayChange("setAccountData"))
+    if (allowed())
         emit accountDataChanged(AccountFiles::change(login, password));
 }
 
 QStringList Korvix_Daemon::getLoginAndPassword()
 {
-    if (!callerMayChange("getLoginAndPassword"))
-        return {};
-    return AccountFiles::loginAndPassword();
+    return allowed() ? AccountFiles::loginAndPassword() : QStringList();
 }

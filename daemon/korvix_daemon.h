@@ -3,18 +3,22 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
 class CompilerThread;
 class ConnectionController;
 class LinkMonitor;
+class ModemWatcher;
 class QSettings;
-class QTimer;
 class RestartModem;
 
-// The connection daemon's one object: everything it offers on the system bus at
-// /com/korvix/Daemon, through the adaptor generated from com.korvix.Daemon.xml.
+// The connection daemon's face on the system bus at /com/korvix/Daemon, behind the adaptor
+// generated from com.korvix.Daemon.xml: it registers, starts up, checks who may call what, and
+// hands each call to the part that does the work (ConnectionController, LinkMonitor,
+// ModemWatcher, AccountFiles, the restart and compiler threads), whose signals it passes on.
 class Korvix_Daemon : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -23,9 +27,11 @@ public:
     Korvix_Daemon();
     ~Korvix_Daemon() override;
 
-    // Registers the service and the object, then does the start-up work (driver test, connect at
-    // boot, monitoring of a running link). 0, or the process's exit code: 1 when the name cannot
-    // be registered, 2 when the object cannot.
+    // Registers the service and the object, then starts up: the modem watched, the driver
+    // tested (and rebuilt in its thread when it does not load), the monitoring of a running link
+    // picked up; connecting at boot follows once the driver is ready and HAL has answered.
+    // 0, or the process's exit code: 1 when the name cannot be registered, 2 when the object
+    // cannot.
     int start();
 
     // The path of the daemon's settings file. Every thread opens its own QSettings on it.
@@ -87,33 +93,35 @@ public slots:
 
 private slots:
     void writeLog(const QString &text);
-    void deviceAdded(const QString &udi);
-    void deviceRemoved(const QString &udi);
-    void verifyDevice();
 
 private:
-    // False (with one log line) when the bus caller is neither root nor in the group netdev.
-    bool callerMayChange(const char *method);
+    // False (with one log line) when the bus caller may not call the method it called: changing
+    // anything, starting root actions and reading the account are for root and the group netdev.
+    bool allowed();
     QString settingString(const QString &key);
     void writeMissingBusPolicy();
     void testDriverAtStart();
+    void driverBuilt();
+    void presenceChecked(bool plugged);
+    void connectAtBoot();
     // The link came up: the bus hears of it, with its address and route, and monitoring starts.
     void linkCameUp();
     void linkWentDown();
-    bool usbIds(const QString &udi, int *vendor, int *product);
 
     QDBusConnection m_bus;
     QSettings *m_settings;
-    bool m_modemPlugged = false;
-    bool m_compiling = false;
     CompilerThread *m_compilerThread;
-    QString m_lastAddedUdi;
-    QString m_newModemName;
-    QString m_newModemUdi;
-    int m_newVendorId = -1;
-    int m_newProductId = -1;
-    QTimer *m_deviceCheckTimer;
     RestartModem *m_restartThread;
     ConnectionController *m_controller;
     LinkMonitor *m_monitor;
+    ModemWatcher *m_modems;
+    // Bus callers of getIsModemPlugged waiting for HAL's answer.
+    QList<QDBusMessage> m_presenceCalls;
+    // Connecting at boot is decided once, when the driver loads and HAL has answered.
+    struct
+    {
+        bool driverReady = false;
+        bool presenceKnown = false;
+        bool bootDecided = false;
+    } m_startup;
 };
