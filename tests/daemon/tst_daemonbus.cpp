@@ -477,7 +477,10 @@ void TestDaemonBus::startsFromTheInitScript()
     const QString installed = m_root->path(QStringLiteral("/opt/korvix/bin/korvixd"));
     QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
     QVERIFY(QFile::copy(QStringLiteral(KORVIX_BUILD_BIN "/korvixd"), installed));
-    const QString script = QStringLiteral(KORVIX_SOURCE_DIR "/packaging/korvixd");
+    // The script never follows KORVIX_SYSROOT itself: its copy in the root passes the root on.
+    const QString script =
+        m_root->installInitScript(QStringLiteral(KORVIX_SOURCE_DIR "/packaging/korvixd"), true);
+    QVERIFY(!script.isEmpty());
     QCOMPARE(m_bus->runForking({QStringLiteral("sh"), script, QStringLiteral("start")},
                                m_root->environment(), m_daemon->outputPath()),
              0);
