@@ -14,6 +14,7 @@
 #include "systempath.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -132,8 +133,21 @@ void Korvix_Thread::run()
         m_runContext = &context;
     }
     runSteps();
+    releaseOwnMountPoint();
     QMutexLocker lock(&m_runMutex);
     m_runContext = nullptr;
+}
+
+void Korvix_Thread::releaseOwnMountPoint()
+{
+    // The directory was made for this run: the disc leaves it (lazily, should a file on it still
+    // be open) and it goes, so no run leaves a mount in /tmp behind.
+    if (m_ownMountPoint.isEmpty())
+        return;
+    m_mediaManager->unmountVolume(m_ownMountPoint, true);
+    if (!QDir().rmdir(m_ownMountPoint))
+        qDebug() << "Korvix_Thread: could not remove the mount point" << m_ownMountPoint;
+    m_ownMountPoint.clear();
 }
 
 void Korvix_Thread::runSteps()
@@ -606,16 +620,22 @@ void Korvix_Thread::volumeSelected(int index)
         m_mountPoint = m_mediaManager->getVolumeMountPoint(udi);
     } else {
         qDebug() << "Korvix_Thread::volumeSelected(): volume is NOT mounted.";
-        const QString mountPoint = MediaManager::getInstallMountPoint();
+        QString reason;
+        const QString mountPoint = MediaManager::createInstallMountPoint(&reason);
         // A directory the disc is not mounted on must never be taken for the disc.
-        if (m_mediaManager->mountVolume(udi, mountPoint) != 0) {
-            qDebug() << "Korvix_Thread::volumeSelected(): could NOT mount volume in" << mountPoint;
-            emit message(tr("The chosen volume could not be mounted on %1.").arg(mountPoint));
+        if (mountPoint.isEmpty() || m_mediaManager->mountVolume(udi, mountPoint) != 0) {
+            qDebug() << "Korvix_Thread::volumeSelected(): could NOT mount volume in" << mountPoint
+                     << reason;
+            if (!mountPoint.isEmpty())
+                QDir().rmdir(mountPoint);
+            emit message(tr("The chosen volume could not be mounted on %1.")
+                             .arg(mountPoint.isEmpty() ? reason : mountPoint));
             askForDiscAgain();
             return;
         }
         qDebug() << "Korvix_Thread::volumeSelected(): volume mounted in" << mountPoint;
         m_mountPoint = mountPoint;
+        m_ownMountPoint = mountPoint;
     }
     emit discMounted();
 }

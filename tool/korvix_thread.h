@@ -65,6 +65,8 @@ private:
     // False when the wait ended by an abort.
     bool waitForDisc();
     void askForDiscAgain();
+    // Unmounts the disc from the directory this run made for it, and removes that directory.
+    void releaseOwnMountPoint();
     // Installs one of the package lists of system.ini, from the disc when the repositories
     // cannot supply it. Returns true on success.
     bool installPackageList(const QString &key, bool development);
@@ -98,6 +100,7 @@ private:
     QString m_driverKey;
     QList<Volume> m_volumes;
     QString m_mountPoint;
+    QString m_ownMountPoint; // made and mounted by this run; empty when the disc was mounted already
     int m_lastVolumeCount;
     QSettings *m_daemonSettings;
     QSettings *m_systemSettings;

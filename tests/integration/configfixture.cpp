@@ -106,6 +106,17 @@ bool layOutSystem(SysRoot &root, FakeCommands &fakes, const QString &machine)
     return ok;
 }
 
+QString discMountPoint(const FakeCommands &fakes, const SysRoot &root)
+{
+    const QList<QStringList> mounts = fakes.callsOf(QStringLiteral("mount"));
+    if (mounts.isEmpty())
+        return QString();
+    const QString mountPoint = mounts.last().last();
+    const QString prefix = root.path(QStringLiteral("/tmp/korvix_mnt-"));
+    return mountPoint.startsWith(prefix) && mountPoint.size() == prefix.size() + 6 ? mountPoint
+                                                                                 : QString();
+}
+
 QString missingInOrder(const QStringList &calls, const QStringList &expected)
 {
     int at = -1;

@@ -25,5 +25,8 @@ bool layOutInstall(const QString &dir);
 bool layOutSystem(SysRoot &root, FakeCommands &fakes, const QString &machine);
 // Each expected call, by its beginning, after the one before; empty, or what was not found.
 QString missingInOrder(const QStringList &calls, const QStringList &expected);
+// Where the tool mounted the disc: the private directory it made for the run (the last argument
+// of the last mount call), after checking it is one below root's /tmp; empty when none fits.
+QString discMountPoint(const FakeCommands &fakes, const SysRoot &root);
 
 } // namespace ConfigFixture

@@ -525,9 +525,9 @@ void TestTextMode::missingPackagesComeFromTheDisc()
     QVERIFY(session->waitForExit());
     QVERIFY(!session->crashed());
 
-    const QString mountPoint = m_root->path(QStringLiteral("/tmp/korvix_mnt"));
     const QStringList calls = m_fakes->callLines();
-    QVERIFY2(calls.contains(QStringLiteral("mount /dev/sr0 ") + mountPoint), qPrintable(calls.join(QLatin1Char('|'))));
+    const QString mountPoint = ConfigFixture::discMountPoint(*m_fakes, *m_root);
+    QVERIFY2(!mountPoint.isEmpty(), qPrintable(calls.join(QLatin1Char('|'))));
     bool cdromAdded = false;
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-cdrom")))
         cdromAdded = cdromAdded || (call.contains(QStringLiteral("add")) && call.contains(mountPoint));
@@ -536,15 +536,19 @@ void TestTextMode::missingPackagesComeFromTheDisc()
                         QStringLiteral("apt-cache showpkg build-essential"), QStringLiteral("apt-cdrom"),
                         QStringLiteral("apt-get install"), QStringLiteral("modprobe -r -f ueagle-atm"),
                         QStringLiteral("modprobe ueagle-atm"), QStringLiteral("/etc/init.d/dbus restart"),
-                        QStringLiteral("/etc/init.d/korvixd start")});
+                        QStringLiteral("/etc/init.d/korvixd start"),
+                        QStringLiteral("umount -l ") + mountPoint});
+    // The directory made for the disc goes with the run.
+    QVERIFY(!QFileInfo::exists(mountPoint));
     bool installed = false;
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-get")))
         installed = installed || call.contains(QStringLiteral("build-essential"));
     QVERIFY(installed);
 }
 
-// A disc taken out before the answer, and a mount point another user made first, both lead back
-// to the question; nothing is mounted on, or taken from, a directory we do not control.
+// A disc taken out before the answer, and one that cannot be mounted, both lead back to the
+// question. What another user left at a fixed place in /tmp is never used: each try mounts on a
+// new directory of the run's own, which goes again when it is not used.
 void TestTextMode::discAnswersThatNoLongerFitAskAgain()
 {
     layOutSystem(QStringLiteral("i686"));
@@ -572,23 +576,31 @@ void TestTextMode::discAnswersThatNoLongerFitAskAgain()
     disc = m_bus->insertDisc(id, device, label);
     QVERIFY(!disc.isEmpty());
     m_plugged << disc;
+    m_fakes->setAnswer(QStringLiteral("mount"), "mount: wrong fs type\n", 32);
     session->send("");
     QVERIFY(session->waitFor("Choose a volume:"));
     session->send("1");
     QVERIFY(session->waitFor("could not be mounted"));
     QVERIFY(session->waitFor("Choose a volume:"));
-    QVERIFY(m_fakes->callsOf(QStringLiteral("mount")).isEmpty());
+    QCOMPARE(m_fakes->callsOf(QStringLiteral("mount")).size(), 1);
+    QVERIFY(!ConfigFixture::discMountPoint(*m_fakes, *m_root).isEmpty());
     QVERIFY(m_fakes->callsOf(QStringLiteral("apt-cdrom")).isEmpty());
+    QCOMPARE(QDir(m_root->path(QStringLiteral("/tmp"))).entryList({QStringLiteral("korvix_mnt-*")}),
+             QStringList());
 
-    // Once the link is gone the tool makes its own private mount point.
-    QVERIFY(QFile::remove(m_root->path(QStringLiteral("/tmp/korvix_mnt"))));
+    // Where the disc is mounted, and how that directory looks then.
+    m_fakes->setScript(QStringLiteral("mount"),
+                       "stat -c '%a %u' \"$2\" > \"$KORVIX_SYSROOT/.fakes/mount-dir\"\n");
     session->send("1");
     QVERIFY(session->waitForExit());
     QVERIFY(!session->crashed());
-    const QString mountPoint = m_root->path(QStringLiteral("/tmp/korvix_mnt"));
-    QVERIFY(m_fakes->callLines().contains(QStringLiteral("mount /dev/sr0 ") + mountPoint));
-    QCOMPARE(m_root->mode(QStringLiteral("/tmp/korvix_mnt")), 0700);
+    QCOMPARE(m_fakes->callsOf(QStringLiteral("mount")).size(), 2);
+    const QString mountPoint = ConfigFixture::discMountPoint(*m_fakes, *m_root);
+    QVERIFY(!mountPoint.isEmpty());
+    QCOMPARE(m_root->read(QStringLiteral("/.fakes/mount-dir")),
+             "700 " + QByteArray::number(geteuid()) + '\n');
     QVERIFY(QDir(m_root->path(QStringLiteral("/home/eve/disc"))).isEmpty());
+    QVERIFY(QFileInfo(m_root->path(QStringLiteral("/tmp/korvix_mnt"))).isSymLink());
 }
 
 void TestTextMode::currentDebian_data()

@@ -363,7 +363,8 @@ void TestWizard::discNeeded()
     waitForFinish();
     QVERIFY2(finishText().startsWith(successText), qPrintable(finishText()));
 
-    const QString mountPoint = m_root->path(QStringLiteral("/tmp/korvix_mnt"));
+    const QString mountPoint = ConfigFixture::discMountPoint(*m_fakes, *m_root);
+    QVERIFY(!mountPoint.isEmpty());
     const QStringList calls = m_fakes->callLines();
     const QString order = ConfigFixture::missingInOrder(
         calls, {QStringLiteral("dpkg -l"), QStringLiteral("mount /dev/sr0 ") + mountPoint,
