@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "apt.h"
 #include "compiler.h"
 #include "volume.h"
 
 #include <QAtomicPointer>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
@@ -42,6 +44,11 @@ public:
     enum class AccountField { Login, Password };
     static QString accountProblem(const QString &text, AccountField field = AccountField::Login);
 
+    // The question put to the user when packages cannot be authenticated: which ones, and where
+    // every package of the installation comes from. Its last line is the question itself.
+    static QString unauthenticatedQuestion(const QStringList &untrusted,
+                                           const QList<Apt::PackageOrigin> &origins);
+
 signals:
     void message(QString);
     void detectingModem();
@@ -50,11 +57,16 @@ signals:
     void setVolumesList(QList<Volume>);
     void discMounted();
     void incompatibleArch();
+    // Packages cannot be authenticated (a disc without a signature): the front end asks the user
+    // and answers with allowUnauthenticated(); the worker waits until it does.
+    void unauthenticatedPackages(QString question);
 
 public slots:
     void run() override;
     void volumeSelected(int index);
     void volumesListChanged();
+    // The user's answer to unauthenticatedPackages(); callable from any thread.
+    void allowUnauthenticated(bool allow);
 
 private:
     // Runs this thread's event loop until quit() or abort(); false when aborted.
@@ -70,6 +82,10 @@ private:
     // Installs one of the package lists of system.ini, from the disc when the repositories
     // cannot supply it. Returns true on success.
     bool installPackageList(const QString &key, bool development);
+    // After an installation apt refused for packages it cannot authenticate: asks the user
+    // (once per disc) and installs again with them allowed if the user agrees; the exit code,
+    // -1 when not agreed.
+    int installUnauthenticated(const QStringList &pkgs, const QStringList &untrusted);
     void buildDriver(const QString &architecture, bool &stop);
     // Firmware from the distribution's packages; a failure is explained, not a failed step.
     void installFirmwarePackages();
@@ -111,6 +127,10 @@ private:
     volatile bool m_quitAllowed;
     int *m_status;
     QAtomicPointer<QObject> m_waitContext;
+    QAtomicPointer<QObject> m_questionContext; // set while the worker waits for the answer
+    QAtomicInt m_allowAnswer;
+    QMap<QString, bool> m_discAnswers; // whether the user let each disc's unsigned packages in
+
     // Lives in this thread while run() runs, so an abort reaches the event loop even when it
     // comes before the loop starts.
     QObject *m_runContext = nullptr;

@@ -16,6 +16,10 @@ namespace ConfigFixture {
 extern const QByteArray dpkgListing;
 // dpkg -l with build-essential removed.
 extern const QByteArray dpkgListingWithoutBuildTools;
+// A script for the fake apt-get: a disc without a signature, whose packages apt refuses unless
+// allowed; --print-uris names the disc "Ubuntu 7.10 _Gutsy Gibbon_ - Release i386 (20071016)"
+// for every package asked for, and http://archive.ubuntu.com for dpkg-dev.
+extern const QByteArray unsignedDiscApt;
 
 // configs/system.ini, a driver archive made from the fixture sources (DRIVER_FAIL in the
 // environment makes its build fail) and three firmware archives in dir. False on the first step
