@@ -389,8 +389,17 @@ namespace {
 // it is plain data.
 struct Placement
 {
-    enum Step { Done, ActAsUser, OpenDirectory, TargetIsLink, TargetNotRegular, Create, Read,
-                Write, Rename };
+    enum Step {
+        Done,
+        ActAsUser,
+        OpenDirectory,
+        TargetIsLink,
+        TargetNotRegular,
+        Create,
+        Read,
+        Write,
+        Rename
+    };
     int step = Done;
     int error = 0;
 };
@@ -571,10 +580,10 @@ bool GeneratorThread::placeArchive(const QString &source, const QString &target,
     const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
     QByteArray tmpName = '.' + name + ".XXXXXX";
     const Placement result =
-        actor.valid ? placeAsUser(sourceFd, dirName.constData(), name.constData(),
-                                  tmpName.data(), actor.uid, actor.gid)
-                    : placeInDirectory(sourceFd, dirName.constData(), name.constData(),
-                                       tmpName.data());
+        actor.valid
+            ? placeAsUser(sourceFd, dirName.constData(), name.constData(), tmpName.data(),
+                          actor.uid, actor.gid)
+            : placeInDirectory(sourceFd, dirName.constData(), name.constData(), tmpName.data());
     close(sourceFd);
     if (result.step == Placement::Done)
         return true;

@@ -303,7 +303,8 @@ QString Korvix_Thread::unauthenticatedQuestion(const QStringList &untrusted,
     for (const Apt::PackageOrigin &origin : origins)
         if (untrusted.contains(origin.package))
             fromDisc = fromDisc && origin.disc;
-    lines << tr("These packages cannot be authenticated: %1.").arg(untrusted.join(QStringLiteral(", ")));
+    lines << tr("These packages cannot be authenticated: %1.")
+                 .arg(untrusted.join(QStringLiteral(", ")));
     lines << (fromDisc ? tr("The installation disc carries no valid signature: nobody can tell "
                             "whether its packages were changed.")
                        : tr("Their source carries no valid signature: nobody can tell whether "
@@ -312,8 +313,8 @@ QString Korvix_Thread::unauthenticatedQuestion(const QStringList &untrusted,
     QStringList sources;
     QMap<QString, QStringList> bySource;
     for (const Apt::PackageOrigin &origin : origins) {
-        const QString source = origin.disc ? tr("the disc \"%1\"").arg(origin.source)
-                                           : origin.source;
+        const QString source =
+            origin.disc ? tr("the disc \"%1\"").arg(origin.source) : origin.source;
         if (!sources.contains(source))
             sources << source;
         bySource[source] << origin.package;

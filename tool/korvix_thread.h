@@ -116,7 +116,8 @@ private:
     QString m_driverKey;
     QList<Volume> m_volumes;
     QString m_mountPoint;
-    QString m_ownMountPoint; // made and mounted by this run; empty when the disc was mounted already
+    QString
+        m_ownMountPoint; // made and mounted by this run; empty when the disc was mounted already
     int m_lastVolumeCount;
     QSettings *m_daemonSettings;
     QSettings *m_systemSettings;

@@ -90,8 +90,7 @@ static QString checkSystemRoot(const QString &root, QString *resolvedRoot)
         dir.truncate(qMax(1, dir.lastIndexOf('/')));
         if (lstat(dir.constData(), &st) != 0)
             return QStringLiteral("%1 cannot be read").arg(QFile::decodeName(dir));
-        if (!trusted(st.st_uid) ||
-            ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX)))
+        if (!trusted(st.st_uid) || ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX)))
             return QStringLiteral("other users may change %1").arg(QFile::decodeName(dir));
     }
     return QString();

@@ -251,7 +251,8 @@ QList<Apt::PackageOrigin> Apt::originsIn(const QByteArray &output)
         if (uriEnd < 0)
             continue;
         const QString uri = QString::fromLocal8Bit(line.mid(1, uriEnd - 1));
-        const QString file = QString::fromLocal8Bit(line.mid(uriEnd + 1).trimmed().split(' ').value(0));
+        const QString file =
+            QString::fromLocal8Bit(line.mid(uriEnd + 1).trimmed().split(' ').value(0));
         PackageOrigin origin;
         origin.package = file.section(QLatin1Char('_'), 0, 0);
         if (origin.package.isEmpty())

@@ -32,7 +32,7 @@ public:
     struct PackageOrigin
     {
         QString package;
-        QString source;   // "http://deb.debian.org", or the disc's label for a disc
+        QString source; // "http://deb.debian.org", or the disc's label for a disc
         bool disc = false;
     };
     // Asks apt (--print-uris, which installs and checks nothing) where pkgs and what they need

@@ -107,7 +107,8 @@ Compiler::Compiler(Compiler::ModemDriver driver, QThread *parent)
       m_installArguments(splitList(driver.installArguments)),
       m_environment(splitList(driver.environment)),
       m_kernelRelease(Korvix::SystemInfo::getKernelRelease()),
-      m_backupPath(Korvix::systemPath(QStringLiteral("/var/lib/korvix/drv_backup/") + m_kernelRelease)),
+      m_backupPath(
+          Korvix::systemPath(QStringLiteral("/var/lib/korvix/drv_backup/") + m_kernelRelease)),
       m_backupDir(new QDir(m_backupPath))
 {
     m_extractProcess->setEnvironment(Korvix::cLocaleEnvironment());

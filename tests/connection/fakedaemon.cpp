@@ -7,7 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-int main(int, char **argv) {
+int main(int, char **argv)
+{
     if (!strstr(argv[0], "korvix-hald")) {
         const pid_t child = fork();
         if (child < 0)

@@ -22,7 +22,8 @@ struct Result {
 const QString daemonPath = QStringLiteral("/opt/korvix/bin/korvixd");
 const QString haldPath = QStringLiteral("/opt/korvix/bin/korvix-hald");
 
-bool isAlive(qint64 pid) {
+bool isAlive(qint64 pid)
+{
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
@@ -31,7 +32,8 @@ bool isAlive(qint64 pid) {
 }
 
 // Processes running the given file as the given user.
-QList<qint64> processesOf(const QString &executable, uint uid) {
+QList<qint64> processesOf(const QString &executable, uint uid)
+{
     QList<qint64> found;
     const QString wanted = QFileInfo(executable).canonicalFilePath();
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -70,8 +72,9 @@ private:
     QList<qint64> runAsNobody(const SysRoot &root, const QString &path);
 };
 
-Result tst_InitScript::run(const SysRoot &root, const QString &script,
-                           const QStringList &arguments, const QProcessEnvironment &environment) {
+Result tst_InitScript::run(const SysRoot &root, const QString &script, const QStringList &arguments,
+                           const QProcessEnvironment &environment)
+{
     QProcess process;
     process.setProcessEnvironment(environment.isEmpty() ? root.environment() : environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -84,14 +87,16 @@ Result tst_InitScript::run(const SysRoot &root, const QString &script,
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
 }
 
-bool tst_InitScript::installStandIn(SysRoot &root, const QString &path) {
+bool tst_InitScript::installStandIn(SysRoot &root, const QString &path)
+{
     const QString target = root.path(path);
     return root.mkdir(QFileInfo(path).path()) &&
            QFile::copy(QStringLiteral(KORVIX_FAKE_DAEMON), target) &&
            QFile::setPermissions(target, QFileDevice::Permissions(0x7755));
 }
 
-QList<qint64> tst_InitScript::runAsNobody(const SysRoot &root, const QString &path) {
+QList<qint64> tst_InitScript::runAsNobody(const SysRoot &root, const QString &path)
+{
     // Detached: the copy outlives this call, as a user's would.
     if (!QProcess::startDetached(QStringLiteral("setpriv"),
                                  {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
@@ -108,7 +113,8 @@ QList<qint64> tst_InitScript::runAsNobody(const SysRoot &root, const QString &pa
     return processesOf(root.path(path), 65534);
 }
 
-void tst_InitScript::syntax_data() {
+void tst_InitScript::syntax_data()
+{
     QTest::addColumn<QString>("script");
     QTest::addColumn<QByteArray>("name");
     QTest::addRow("korvixd") << QStringLiteral(KORVIX_INIT_SCRIPT) << QByteArray("korvixd");
@@ -188,7 +194,8 @@ void tst_InitScript::startStatusStop() {
 
 // Any user may run the daemon's binary and keep the process stopped: that copy is neither
 // reported as the daemon nor signalled, and a real start still happens.
-void tst_InitScript::otherUsersCopiesAreNotTheDaemon() {
+void tst_InitScript::otherUsersCopiesAreNotTheDaemon()
+{
     if (geteuid() != 0)
         QSKIP("needs root to run a copy as another user");
     SysRoot root;
@@ -219,7 +226,8 @@ void tst_InitScript::otherUsersCopiesAreNotTheDaemon() {
 
 // The script acts on the real system whatever the caller's environment says: a root given to it
 // (sudo -E) does not move the daemon it looks for.
-void tst_InitScript::callersSystemRootIsNotFollowed() {
+void tst_InitScript::callersSystemRootIsNotFollowed()
+{
     SysRoot root;
     QVERIFY(installStandIn(root, daemonPath));
     const QString copy = root.installInitScript(QStringLiteral(KORVIX_INIT_SCRIPT));
@@ -251,7 +259,8 @@ void tst_InitScript::usage() {
 
 // korvix-hald's pid file may be stale, its number reused by any process: stop signals only the
 // service itself, its own binary run by root.
-void tst_InitScript::haldStopsOnlyItsOwnProcess() {
+void tst_InitScript::haldStopsOnlyItsOwnProcess()
+{
     SysRoot root;
     QVERIFY(installStandIn(root, haldPath));
     const QString script = root.installInitScript(QStringLiteral(KORVIX_HALD_INIT_SCRIPT));

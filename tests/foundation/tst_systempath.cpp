@@ -32,10 +32,17 @@ void TestSystemPath::mapsThroughTheRoot_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("mapped");
     // "@" stands for a real root directory made by the test.
-    QTest::addRow("no root") << QString() << "/etc/resolv.conf" << "/etc/resolv.conf";
-    QTest::addRow("root") << "@" << "/etc/resolv.conf" << "@/etc/resolv.conf";
-    QTest::addRow("root with slash") << "@/" << "/opt/korvix" << "@/opt/korvix";
-    QTest::addRow("relative stays") << "@" << "configs/system.ini" << "configs/system.ini";
+    QTest::addRow("no root") << QString() << "/etc/resolv.conf"
+                             << "/etc/resolv.conf";
+    QTest::addRow("root") << "@"
+                          << "/etc/resolv.conf"
+                          << "@/etc/resolv.conf";
+    QTest::addRow("root with slash") << "@/"
+                                     << "/opt/korvix"
+                                     << "@/opt/korvix";
+    QTest::addRow("relative stays") << "@"
+                                    << "configs/system.ini"
+                                    << "configs/system.ini";
 }
 
 void TestSystemPath::mapsThroughTheRoot()

@@ -107,8 +107,8 @@ QString SysRoot::installInitScript(const QString &script, bool passRootOn)
     QFile source(script);
     if (!source.open(QIODevice::ReadOnly))
         return QString();
-    static const QRegularExpression fixedPath(
-        QStringLiteral("^(DAEMON|PIDFILE|LSB_FUNCTIONS)=/"), QRegularExpression::MultilineOption);
+    static const QRegularExpression fixedPath(QStringLiteral("^(DAEMON|PIDFILE|LSB_FUNCTIONS)=/"),
+                                              QRegularExpression::MultilineOption);
     QString text = QString::fromUtf8(source.readAll());
     text.replace(fixedPath, QStringLiteral("\\1=") + m_dir.path() + QLatin1Char('/'));
     if (passRootOn)

@@ -136,7 +136,7 @@ QString discMountPoint(const FakeCommands &fakes, const SysRoot &root)
     const QString mountPoint = mounts.last().last();
     const QString prefix = root.path(QStringLiteral("/tmp/korvix_mnt-"));
     return mountPoint.startsWith(prefix) && mountPoint.size() == prefix.size() + 6 ? mountPoint
-                                                                                 : QString();
+                                                                                   : QString();
 }
 
 QString missingInOrder(const QStringList &calls, const QStringList &expected)

@@ -182,8 +182,7 @@ void TestTextMode::answerDialogue(TextSession &session, const QByteArray &login)
 
 // Plugs the modem in once the tool asks for it. The tool listens only from its request on, and
 // the request may reach us a moment before it listens, so an unanswered plug is tried again.
-bool TestTextMode::plugModem(TextSession &session, int vendor, int product,
-                             const QByteArray &taken)
+bool TestTextMode::plugModem(TextSession &session, int vendor, int product, const QByteArray &taken)
 {
     if (!session.waitFor("Please plug your modem in"))
         return false;
@@ -512,8 +511,9 @@ void TestTextMode::insertAndChooseDisc(TextSession &session)
 {
     QVERIFY(session.waitFor("No volumes available."));
     QVERIFY(session.waitFor("Please insert a disc into drive and press Enter to refresh the list"));
-    const QString disc = m_bus->insertDisc(QStringLiteral("volume_label_Ubuntu_7_10"), QStringLiteral("/dev/sr0"),
-                                           QStringLiteral("Ubuntu 7.10 i386"));
+    const QString disc =
+        m_bus->insertDisc(QStringLiteral("volume_label_Ubuntu_7_10"), QStringLiteral("/dev/sr0"),
+                          QStringLiteral("Ubuntu 7.10 i386"));
     QVERIFY(!disc.isEmpty());
     m_plugged << disc;
     session.send("");
@@ -549,7 +549,8 @@ void TestTextMode::unsignedDiscOnlyWhenAgreed()
     QVERIFY(systems.seek(0) && systems.write(list) == list.size());
     systems.close();
     m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
-    m_fakes->setScript(QStringLiteral("apt-cache"), "echo 'W: Unable to locate package build-essential' >&2\n");
+    m_fakes->setScript(QStringLiteral("apt-cache"),
+                       "echo 'W: Unable to locate package build-essential' >&2\n");
     m_fakes->setScript(QStringLiteral("apt-get"), ConfigFixture::unsignedDiscApt);
     QScopedPointer<TextSession> session(startTool());
     answerDialogue(*session);
@@ -561,11 +562,13 @@ void TestTextMode::unsignedDiscOnlyWhenAgreed()
          {QByteArray("# These packages cannot be authenticated: pppoe."),
           QByteArray("# The installation disc carries no valid signature"),
           QByteArray("# Where the packages come from:"),
-          QByteArray("#   the disc \"Ubuntu 7.10 _Gutsy Gibbon_ - Release i386 (20071016)\": pppoe"),
+          QByteArray(
+              "#   the disc \"Ubuntu 7.10 _Gutsy Gibbon_ - Release i386 (20071016)\": pppoe"),
           QByteArray("#   http://archive.ubuntu.com: dpkg-dev"),
           QByteArray("# Install them without verification?"),
           QByteArray("# 2. No, do not install them.")})
-        QVERIFY2(session->waitFor(text), (text + " in:\n" + session->output().right(1500)).constData());
+        QVERIFY2(session->waitFor(text),
+                 (text + " in:\n" + session->output().right(1500)).constData());
     // Nothing is let through before the answer.
     QTest::qWait(300);
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-get")))
@@ -588,12 +591,14 @@ void TestTextMode::unsignedDiscOnlyWhenAgreed()
     const QByteArray out = session->output();
     QCOMPARE(out.count("# Install them without verification?"), 1);
     for (const QByteArray &text :
-         installed ? QList<QByteArray>{"#   Installing without verification, as agreed: pppoe.",
-                                       "#   Installing without verification, as agreed: build-essential.",
-                                       "# Development packages from CD installed successfully"}
-                   : QList<QByteArray>{"#   Not installed, as they cannot be authenticated: pppoe.",
-                                       "#   Not installed, as they cannot be authenticated: build-essential.",
-                                       "# Development packages from CD installation failed!"})
+         installed
+             ? QList<QByteArray>{"#   Installing without verification, as agreed: pppoe.",
+                                 "#   Installing without verification, as agreed: build-essential.",
+                                 "# Development packages from CD installed successfully"}
+             : QList<QByteArray>{
+                   "#   Not installed, as they cannot be authenticated: pppoe.",
+                   "#   Not installed, as they cannot be authenticated: build-essential.",
+                   "# Development packages from CD installation failed!"})
         QVERIFY2(out.contains(text), (text + " in:\n" + out.right(1500)).constData());
     QCOMPARE(session->exitCode(), installed ? 0 : 3);
 }
@@ -620,12 +625,13 @@ void TestTextMode::missingPackagesComeFromTheDisc()
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-cdrom")))
         cdromAdded = cdromAdded || (call.contains(QStringLiteral("add")) && call.contains(mountPoint));
     QVERIFY2(cdromAdded, qPrintable(calls.join(QLatin1Char('|'))));
-    verifyOrder(calls, {QStringLiteral("dpkg -l"), QStringLiteral("mount /dev/sr0"),
-                        QStringLiteral("apt-cache showpkg build-essential"), QStringLiteral("apt-cdrom"),
-                        QStringLiteral("apt-get install"), QStringLiteral("modprobe -r -f ueagle-atm"),
-                        QStringLiteral("modprobe ueagle-atm"), QStringLiteral("/etc/init.d/dbus restart"),
-                        QStringLiteral("/etc/init.d/korvixd start"),
-                        QStringLiteral("umount -l ") + mountPoint});
+    verifyOrder(calls,
+                {QStringLiteral("dpkg -l"), QStringLiteral("mount /dev/sr0"),
+                 QStringLiteral("apt-cache showpkg build-essential"), QStringLiteral("apt-cdrom"),
+                 QStringLiteral("apt-get install"), QStringLiteral("modprobe -r -f ueagle-atm"),
+                 QStringLiteral("modprobe ueagle-atm"), QStringLiteral("/etc/init.d/dbus restart"),
+                 QStringLiteral("/etc/init.d/korvixd start"),
+                 QStringLiteral("umount -l ") + mountPoint});
     // The directory made for the disc goes with the run.
     QVERIFY(!QFileInfo::exists(mountPoint));
     bool installed = false;
@@ -762,16 +768,14 @@ void TestTextMode::currentDebian()
 
     const QStringList calls = m_fakes->callLines();
     const QString all = calls.join(QStringLiteral(" | "));
-    QVERIFY2(calls.contains(
-                 QStringLiteral("apt-get install -y ppp br2684ctl net-tools psmisc")),
+    QVERIFY2(calls.contains(QStringLiteral("apt-get install -y ppp br2684ctl net-tools psmisc")),
              qPrintable(all));
     // No disc, no driver build, no firmware install attempt, and the bus is never restarted.
     for (const char *never : {"apt-cdrom", "mount", "/etc/init.d/", "systemctl restart dbus"})
         for (const QString &call : calls)
             QVERIFY2(!call.startsWith(QLatin1String(never)),
                      qPrintable(never + QStringLiteral(" in ") + all));
-    for (const char *never :
-         {"linux-headers", "build-essential", "apt-get install -y firmware"})
+    for (const char *never : {"linux-headers", "build-essential", "apt-get install -y firmware"})
         QVERIFY2(!all.contains(QLatin1String(never)),
                  qPrintable(never + QStringLiteral(" in ") + all));
     verifyOrder(calls,

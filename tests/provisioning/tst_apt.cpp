@@ -240,8 +240,8 @@ void TestApt::unauthenticatedPackagesAreNamed_data()
     QTest::newRow("refused, list wrapped over two lines")
         << refusedInstall << 100
         << QStringList{"build-essential", "dpkg-dev", "libdpkg-perl", "make"};
-    QTest::newRow("other failure") << QByteArray("E: Unable to locate package pppoe\n") << 100
-                                   << QStringList();
+    QTest::newRow("other failure")
+        << QByteArray("E: Unable to locate package pppoe\n") << 100 << QStringList();
     QTest::newRow("warning overridden, installed")
         << QByteArray("WARNING: The following packages cannot be authenticated!\n  ppp\n"
                       "Authentication warning overridden.\nSetting up ppp (2.4.9) ...\n")

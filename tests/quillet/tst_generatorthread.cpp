@@ -400,8 +400,8 @@ void TestGeneratorThread::placementRaceLandsNowhereElse()
     int placed = 0;
     for (int i = 0; i < 300; ++i) {
         QString error;
-        if (GeneratorThread::placeArchive(source, eveHome + QStringLiteral("/korvix_log.tbz2"),
-                                          eve, &error))
+        if (GeneratorThread::placeArchive(source, eveHome + QStringLiteral("/korvix_log.tbz2"), eve,
+                                          &error))
             ++placed;
     }
     stop.storeRelease(1);
