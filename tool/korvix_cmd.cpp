@@ -122,6 +122,8 @@ Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
     m_worker = new Korvix_Thread(m_login, m_password, m_pppoe, m_vpi, m_vci, m_serviceName,
                                  m_dnsServers, false, false, packageLock, &m_status);
     connect(m_worker, &Korvix_Thread::waitingForDisc, this, &Korvix_Cmd::setVolumesList);
+    connect(m_worker, &Korvix_Thread::unauthenticatedPackages, this,
+            &Korvix_Cmd::askAboutUnauthenticated);
     connect(m_worker, &Korvix_Thread::modemDetected, this, &Korvix_Cmd::printMessage);
     connect(m_worker, &Korvix_Thread::message, this, &Korvix_Cmd::printMessage);
     connect(m_worker, &QThread::finished, this, &Korvix_Cmd::finished);
@@ -341,6 +343,21 @@ void Korvix_Cmd::setVolumesList()
             return;
         }
     }
+}
+
+void Korvix_Cmd::askAboutUnauthenticated(QString question)
+{
+    int answer = 0;
+    while (answer != 1 && answer != 2) {
+        separator();
+        for (const QString &text : question.split(QLatin1Char('\n')))
+            hashLine(text);
+        hashLine(tr("1. Yes, install them without verification."));
+        hashLine(tr("2. No, do not install them."));
+        wHash();
+        answer = readNumber();
+    }
+    m_worker->allowUnauthenticated(answer == 1);
 }
 
 void Korvix_Cmd::incompatibleArch()

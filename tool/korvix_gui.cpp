@@ -561,6 +561,10 @@ void Korvix_GUI::startConfiguration()
     connect(m_worker, &Korvix_Thread::setVolumesList, m_volumeSelector,
             &VolumeSelector::setVolumes);
     connect(m_worker, &Korvix_Thread::waitingForDisc, m_volumeSelector, &QWidget::show);
+    connect(m_worker, &Korvix_Thread::unauthenticatedPackages, m_volumeSelector,
+            &VolumeSelector::askAboutUnauthenticated);
+    connect(m_volumeSelector, &VolumeSelector::unauthenticatedAnswered, m_worker,
+            &Korvix_Thread::allowUnauthenticated);
     connect(m_worker, &Korvix_Thread::detectingModem, m_modemPopup, &QWidget::show);
     connect(m_worker, &Korvix_Thread::modemDetected, this, &Korvix_GUI::modemDetected);
     connect(m_worker, &QThread::finished, this, &Korvix_GUI::reachFinish);

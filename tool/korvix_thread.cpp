@@ -15,10 +15,13 @@
 #include "systempath.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
+#include <algorithm>
 
 Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool pppoe, int vpi,
                              int vci, const QString &service, const QStringList &dnsServers,
@@ -117,8 +120,21 @@ void Korvix_Thread::run()
         m_runContext = &context;
     }
     runSteps();
+    releaseOwnMountPoint();
     QMutexLocker lock(&m_runMutex);
     m_runContext = nullptr;
+}
+
+void Korvix_Thread::releaseOwnMountPoint()
+{
+    // The directory was made for this run: the disc leaves it (lazily, should a file on it still
+    // be open) and it goes, so no run leaves a mount in /tmp behind.
+    if (m_ownMountPoint.isEmpty())
+        return;
+    m_mediaManager->unmountVolume(m_ownMountPoint, true);
+    if (!QDir().rmdir(m_ownMountPoint))
+        qDebug() << "Korvix_Thread: could not remove the mount point" << m_ownMountPoint;
+    m_ownMountPoint.clear();
 }
 
 void Korvix_Thread::runSteps()
@@ -238,7 +254,11 @@ bool Korvix_Thread::installPackageList(const QString &key, bool development)
     }
     if (development)
         emit message(tr("Installing development packages..."));
-    if (m_packageManager->installPackages(missing) == 0) {
+    int code = m_packageManager->installPackages(missing);
+    const QStringList untrusted = m_packageManager->getUnauthenticatedPackages();
+    if (code != 0 && !untrusted.isEmpty())
+        code = installUnauthenticated(missing, untrusted);
+    if (code == 0) {
         if (debug)
             fprintf(pFile,
                     development
@@ -256,6 +276,92 @@ bool Korvix_Thread::installPackageList(const QString &key, bool development)
                              : tr("Basic packages from CD installation failed!"));
     setFailed();
     return false;
+}
+
+QString Korvix_Thread::unauthenticatedQuestion(const QStringList &untrusted,
+                                               const QList<Apt::PackageOrigin> &origins)
+{
+    QStringList lines;
+    bool fromDisc = !origins.isEmpty();
+    for (const Apt::PackageOrigin &origin : origins)
+        if (untrusted.contains(origin.package))
+            fromDisc = fromDisc && origin.disc;
+    lines << tr("These packages cannot be authenticated: %1.")
+                 .arg(untrusted.join(QStringLiteral(", ")));
+    lines << (fromDisc ? tr("The installation disc carries no valid signature: nobody can tell "
+                            "whether its packages were changed.")
+                       : tr("Their source carries no valid signature: nobody can tell whether "
+                            "they were changed."));
+    // Every package the installation brings, by where it comes from.
+    QStringList sources;
+    QMap<QString, QStringList> bySource;
+    for (const Apt::PackageOrigin &origin : origins) {
+        const QString source =
+            origin.disc ? tr("the disc \"%1\"").arg(origin.source) : origin.source;
+        if (!sources.contains(source))
+            sources << source;
+        bySource[source] << origin.package;
+    }
+    if (!sources.isEmpty())
+        lines << tr("Where the packages come from:");
+    for (const QString &source : qAsConst(sources))
+        lines << tr("  %1: %2").arg(source, bySource.value(source).join(QStringLiteral(", ")));
+    lines << tr("Install them without verification?");
+    return lines.join(QLatin1Char('\n'));
+}
+
+int Korvix_Thread::installUnauthenticated(const QStringList &pkgs, const QStringList &untrusted)
+{
+    const QList<Apt::PackageOrigin> origins = m_packageManager->getPackageOrigins(pkgs);
+    // One question per disc: a disc the user already answered for is not asked about again.
+    QStringList discs;
+    bool answered = true;
+    bool allowed = true;
+    for (const QString &package : untrusted) {
+        const auto origin =
+            std::find_if(origins.cbegin(), origins.cend(),
+                         [&](const Apt::PackageOrigin &o) { return o.package == package; });
+        if (origin == origins.cend() || !origin->disc) {
+            answered = false;
+            continue;
+        }
+        if (!discs.contains(origin->source))
+            discs << origin->source;
+        answered = answered && m_discAnswers.contains(origin->source);
+        allowed = allowed && m_discAnswers.value(origin->source, false);
+    }
+    if (!answered) {
+        QObject context; // lives in this thread while it waits; set before the front end is asked
+        m_allowAnswer.storeRelease(0);
+        m_questionContext.storeRelease(&context);
+        const bool quitAllowed = m_quitAllowed;
+        m_quitAllowed = true; // nothing is being installed while the user thinks
+        emit unauthenticatedPackages(unauthenticatedQuestion(untrusted, origins));
+        allowed = waitHere() && m_allowAnswer.loadAcquire();
+        m_questionContext.storeRelease(nullptr);
+        m_quitAllowed = quitAllowed;
+        for (const QString &disc : qAsConst(discs))
+            m_discAnswers.insert(disc, allowed);
+    }
+    const QString names = untrusted.join(QStringLiteral(", "));
+    if (!allowed) {
+        emit message(tr("  Not installed, as they cannot be authenticated: %1.").arg(names));
+        return -1;
+    }
+    emit message(tr("  Installing without verification, as agreed: %1.").arg(names));
+    return m_packageManager->installPackages(pkgs, true);
+}
+
+void Korvix_Thread::allowUnauthenticated(bool allow)
+{
+    QObject *context = m_questionContext.loadAcquire();
+    if (!context) {
+        qDebug() << "Korvix_Thread::allowUnauthenticated(): no question asked, answer ignored.";
+        return;
+    }
+    m_allowAnswer.storeRelease(allow ? 1 : 0);
+    QMetaObject::invokeMethod(
+        context, [this] { quit(); }, Qt::QueuedConnection);
 }
 
 void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
@@ -580,16 +686,22 @@ void Korvix_Thread::volumeSelected(int index)
         m_mountPoint = m_mediaManager->getVolumeMountPoint(udi);
     } else {
         qDebug() << "Korvix_Thread::volumeSelected(): volume is NOT mounted.";
-        const QString mountPoint = MediaManager::getInstallMountPoint();
+        QString reason;
+        const QString mountPoint = MediaManager::createInstallMountPoint(&reason);
         // A directory the disc is not mounted on must never be taken for the disc.
-        if (m_mediaManager->mountVolume(udi, mountPoint) != 0) {
-            qDebug() << "Korvix_Thread::volumeSelected(): could NOT mount volume in" << mountPoint;
-            emit message(tr("The chosen volume could not be mounted on %1.").arg(mountPoint));
+        if (mountPoint.isEmpty() || m_mediaManager->mountVolume(udi, mountPoint) != 0) {
+            qDebug() << "Korvix_Thread::volumeSelected(): could NOT mount volume in" << mountPoint
+                     << reason;
+            if (!mountPoint.isEmpty())
+                QDir().rmdir(mountPoint);
+            emit message(tr("The chosen volume could not be mounted on %1.")
+                             .arg(mountPoint.isEmpty() ? reason : mountPoint));
             askForDiscAgain();
             return;
         }
         qDebug() << "Korvix_Thread::volumeSelected(): volume mounted in" << mountPoint;
         m_mountPoint = mountPoint;
+        m_ownMountPoint = mountPoint;
     }
     emit discMounted();
 }
