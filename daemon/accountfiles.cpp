@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "accountfiles.h"
 
+#include "account.h"
 #include "atomicfile.h"
 #include "daemonlog.h"
 #include "scriptmanager.h"
@@ -74,18 +75,8 @@ bool firstEntry(QString *login, QString *password, bool logFailure)
 
 bool AccountFiles::change(const QString &login, const QString &password)
 {
-    // The words go into files a root pppd reads: nothing that could end the line or the quote
-    // in a way pppd reads differently, and no secret that pppd would take for a file name.
-    auto isLatin1 = [](const QString &text) {
-        for (const QChar c : text)
-            if (c.unicode() > 0xff)
-                return false;
-        return true;
-    };
-    if (login.isEmpty() || password.isEmpty() || !ScriptManager::isAcceptableAccountText(login) ||
-        !ScriptManager::isAcceptableAccountText(password) || !isLatin1(login) ||
-        !isLatin1(password) || password.startsWith(QLatin1Char('@')) || login.size() > 50 ||
-        password.size() > 50) {
+    // The words go into files a root pppd reads: the same rule as the configuration tool's.
+    if (!Account::isAcceptable(login, password)) {
         DaemonLog::writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): refused an empty or "
                                            "unwritable login or password."));
         return false;

@@ -2,7 +2,9 @@
 #include "connectthread.h"
 
 #include "daemonlog.h"
+#include "daemonsettings.h"
 #include "debuglog.h"
+#include "modemcatalogue.h"
 #include "netinterface.h"
 #include "pppd.h"
 #include "systeminfo.h"
@@ -107,19 +109,24 @@ void ConnectThread::run()
 
     // The thread's own settings object: the main thread has another on the same file.
     QSettings settings(m_settingsPath, QSettings::IniFormat);
+    const ModemCatalogue::Peer &peer =
+        *ModemCatalogue::forVendor(DaemonSettings::vendorId.value(settings, 0)).peer;
     Pppd::LineSettings line;
-    line.vendorId = settings.value(QStringLiteral("vendor_id"), 0).toInt();
-    line.protocol = settings.value(QStringLiteral("protocol"), QStringLiteral("PPPoA")).toString();
-    line.vpi = settings.value(QStringLiteral("vpi"), 0).toString();
-    line.vci = settings.value(QStringLiteral("vci"), 0).toString();
-    line.extraArguments = settings.value(QStringLiteral("pppd_arguments")).toStringList();
+    line.peer = peer.name;
+    line.deviceFromDriver = peer.deviceFromDriver;
+    line.protocol = DaemonSettings::protocol.value(settings, QStringLiteral("PPPoA"));
+    line.vpi = DaemonSettings::vpi.text(settings, QStringLiteral("0"));
+    line.vci = DaemonSettings::vci.text(settings, QStringLiteral("0"));
+    line.extraArguments = DaemonSettings::pppdArguments.value(settings, QStringList());
+    // The interface's log texts name the preparation after the device: prepareDSL0, prepareNAS0.
+    const QByteArray preparation = "prepare" + peer.device.toUpper().toLatin1();
     switch (Pppd::deviceFor(line)) {
-    case Pppd::Device::Dsl0:
-        prepareInterface("prepareDSL0", QStringLiteral("dsl0"));
+    case Pppd::Device::DriverDevice:
+        prepareInterface(preparation.constData(), peer.device);
         break;
     case Pppd::Device::Bridge:
         prepareBridging(line.vpi + QLatin1Char('.') + line.vci);
-        prepareInterface("prepareNAS0", QStringLiteral("nas0"));
+        prepareInterface(preparation.constData(), peer.device);
         break;
     case Pppd::Device::Atm:
         break;
@@ -227,7 +234,7 @@ void ConnectThread::prepareBridging(const QString &vpiVci)
     emit threadMessage(QStringLiteral("ConnectThread::prepareBridging(): br2684ctl: success."));
     const QStringList address{QStringLiteral("addr"), QStringLiteral("add"),
                               QStringLiteral("192.168.0.1/32"), QStringLiteral("dev"),
-                              QStringLiteral("nas0")};
+                              ModemCatalogue::atmPeer().device};
     runCommand(QStringLiteral("ip"), address, 5000);
     pause(2000);
     const int second = runCommand(QStringLiteral("ip"), address, 5000);

@@ -8,10 +8,11 @@
 #include "connectioncontroller.h"
 #include "daemonadaptor.h"
 #include "daemonlog.h"
+#include "daemonsettings.h"
 #include "debuglog.h"
 #include "haldevicesource.h"
 #include "linkmonitor.h"
-#include "modemtable.h"
+#include "modemcatalogue.h"
 #include "modemwatcher.h"
 #include "restartmodem.h"
 #include "systempath.h"
@@ -32,7 +33,7 @@ const QString objectPath = QStringLiteral("/com/korvix/Daemon");
 ConnectionController::Options controllerOptions()
 {
     ConnectionController::Options options;
-    options.settingsPath = Korvix_Daemon::settingsPath();
+    options.settingsPath = DaemonSettings::path();
     const QString settings = options.settingsPath;
     options.modemState = [settings] { return LinkMonitor::modemState(settings); };
     return options;
@@ -41,12 +42,12 @@ ConnectionController::Options controllerOptions()
 
 Korvix_Daemon::Korvix_Daemon()
     : m_bus(QDBusConnection::systemBus()),
-      m_settings(new QSettings(settingsPath(), QSettings::IniFormat, this)),
+      m_settings(new QSettings(DaemonSettings::path(), QSettings::IniFormat, this)),
       m_compilerThread(new CompilerThread(QString(), this)),
-      m_restartThread(new RestartModem(settingsPath(), this)),
+      m_restartThread(new RestartModem(this)),
       m_controller(new ConnectionController(controllerOptions(), this)),
       m_monitor(new LinkMonitor(QLatin1String(Pppd::linkName), this)),
-      m_modems(new ModemWatcher(new HalDeviceSource(m_bus, this), settingsPath(), this))
+      m_modems(new ModemWatcher(new HalDeviceSource(m_bus, this), DaemonSettings::path(), this))
 {
     Q_INIT_RESOURCE(daemon);
     DaemonLog::startNewLog();
@@ -100,11 +101,6 @@ Korvix_Daemon::~Korvix_Daemon()
     m_compilerThread->wait();
 }
 
-QString Korvix_Daemon::settingsPath()
-{
-    return Korvix::systemPath(QStringLiteral("/opt/korvix/.daemon_ng.ini"));
-}
-
 int Korvix_Daemon::start()
 {
     writeMissingBusPolicy();
@@ -133,7 +129,7 @@ int Korvix_Daemon::start()
     // for both.
     m_modems->start();
     testDriverAtStart();
-    LinkMonitor::modemState(settingsPath());
+    LinkMonitor::modemState(DaemonSettings::path());
     if (m_controller->busState() == 0) {
         // Started again under a running connection: pick the monitoring up where it was.
         DaemonLog::logConnectionEvent(QStringLiteral("Registered IP: ") + getIP(QString()));
@@ -165,14 +161,10 @@ void Korvix_Daemon::writeMissingBusPolicy()
 void Korvix_Daemon::testDriverAtStart()
 {
     m_settings->sync();
-    const int product = m_settings->value(QStringLiteral("product_id"), 0).toInt();
-    const int vendor = m_settings->value(QStringLiteral("vendor_id"), 0).toInt();
-    for (const DaemonModem &modem : daemonModems()) {
-        if (modem.contains(vendor, product)) {
-            m_compilerThread->setDriverName(modem.driver);
-            break;
-        }
-    }
+    const int product = DaemonSettings::productId.value(*m_settings, 0);
+    const int vendor = DaemonSettings::vendorId.value(*m_settings, 0);
+    if (const ModemCatalogue::Modem *modem = ModemCatalogue::find(vendor, product))
+        m_compilerThread->setDriverName(modem->module);
     // Without a configured modem there is no driver to test, and nothing to rebuild.
     const int code = m_compilerThread->driverName().isEmpty() ? 0 : m_compilerThread->testDriver();
     if (code == 0) {
@@ -276,7 +268,7 @@ void Korvix_Daemon::setConnectAtBoot(bool connect)
 {
     if (!allowed())
         return;
-    m_settings->setValue(QStringLiteral("connect_at_boot"), connect);
+    DaemonSettings::connectAtBoot.setValue(*m_settings, connect);
     m_settings->sync();
 }
 
@@ -284,7 +276,7 @@ void Korvix_Daemon::setConnectAtModemPlug(bool connect)
 {
     if (!allowed())
         return;
-    m_settings->setValue(QStringLiteral("connect_at_modem_plug"), connect);
+    DaemonSettings::connectAtModemPlug.setValue(*m_settings, connect);
     m_settings->sync();
 }
 
@@ -297,46 +289,46 @@ void Korvix_Daemon::setIdlenessTime(int idleness)
                      .arg(idleness));
         return;
     }
-    m_settings->setValue(QStringLiteral("idleness"), idleness);
+    DaemonSettings::idleness.setValue(*m_settings, idleness);
     m_settings->sync();
 }
 
 bool Korvix_Daemon::getConnectAtBoot()
 {
     m_settings->sync();
-    return m_settings->value(QStringLiteral("connect_at_boot"), false).toBool();
+    return DaemonSettings::connectAtBoot.value(*m_settings, false);
 }
 
 bool Korvix_Daemon::getConnectAtModemPlug()
 {
     m_settings->sync();
-    return m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool();
+    return DaemonSettings::connectAtModemPlug.value(*m_settings, false);
 }
 
 int Korvix_Daemon::getIdlenessTime()
 {
     m_settings->sync();
-    return m_settings->value(QStringLiteral("idleness"), 0).toInt();
+    return DaemonSettings::idleness.value(*m_settings, 0);
 }
 
 QString Korvix_Daemon::getVPI()
 {
-    return settingString(QStringLiteral("vpi"));
+    return settingString(DaemonSettings::vpi.name());
 }
 
 QString Korvix_Daemon::getVCI()
 {
-    return settingString(QStringLiteral("vci"));
+    return settingString(DaemonSettings::vci.name());
 }
 
 QString Korvix_Daemon::getProtocol()
 {
-    return settingString(QStringLiteral("protocol"));
+    return settingString(DaemonSettings::protocol.name());
 }
 
 QString Korvix_Daemon::getService()
 {
-    return settingString(QStringLiteral("service"));
+    return settingString(DaemonSettings::service.name());
 }
 
 bool Korvix_Daemon::reply()

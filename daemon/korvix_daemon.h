@@ -34,9 +34,6 @@ public:
     // cannot.
     int start();
 
-    // The path of the daemon's settings file. Every thread opens its own QSettings on it.
-    static QString settingsPath();
-
 signals:
     void transmissionSpeed(uint rx, uint tx);
     void transmissionErrors(uint rx, uint tx);

@@ -2,6 +2,7 @@
 #include "linkmonitor.h"
 
 #include "daemonlog.h"
+#include "daemonsettings.h"
 #include "dns_manager.h"
 #include "linestate.h"
 #include "netinterface.h"
@@ -178,7 +179,7 @@ void LinkMonitor::verifyDNS()
 int LinkMonitor::modemState(const QString &settingsPath)
 {
     QSettings settings(settingsPath, QSettings::IniFormat);
-    const int vendor = settings.value(QStringLiteral("vendor_id"), 0).toInt();
+    const int vendor = DaemonSettings::vendorId.value(settings, 0);
     const QByteArray log = LineState::readKernelLog();
     if (log.isEmpty()) {
         DaemonLog::writeLog(QStringLiteral("Korvix_Daemon::getModemState(): klogctl() <= 0!"));

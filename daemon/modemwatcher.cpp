@@ -2,8 +2,9 @@
 #include "modemwatcher.h"
 
 #include "daemonlog.h"
+#include "daemonsettings.h"
 #include "devicesource.h"
-#include "modemtable.h"
+#include "modemcatalogue.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -53,8 +54,7 @@ void ModemWatcher::devicesAnswered(bool ok, const QStringList &udis)
         m_modemPlugged = false;
     } else {
         m_settings->sync();
-        m_modemPlugged =
-            udis.contains(m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString());
+        m_modemPlugged = udis.contains(DaemonSettings::udi.value(*m_settings, QStringLiteral("#")));
     }
     emit presenceChecked(m_modemPlugged);
 }
@@ -80,14 +80,13 @@ void ModemWatcher::verify(int vendor, int product)
 {
     m_settings->sync();
     DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: ") + m_lastAddedUdi);
-    if (vendor == m_settings->value(QStringLiteral("vendor_id"), -1).toInt() &&
-        product == m_settings->value(QStringLiteral("product_id"), -1).toInt()) {
+    if (vendor == DaemonSettings::vendorId.value(*m_settings, -1) &&
+        product == DaemonSettings::productId.value(*m_settings, -1)) {
         m_modemPlugged = true;
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: modem plugged"));
-        emit modemPlugged(m_settings->value(QStringLiteral("modem")).toString());
-        const bool connectOnPlug =
-            m_settings->value(QStringLiteral("autoconnect"), false).toBool() ||
-            m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool();
+        emit modemPlugged(DaemonSettings::modem.value(*m_settings, QString()));
+        const bool connectOnPlug = DaemonSettings::autoconnect.value(*m_settings, false) ||
+                                   DaemonSettings::connectAtModemPlug.value(*m_settings, false);
         if (connectOnPlug) {
             DaemonLog::trace(
                 QStringLiteral("Korvix_Daemon::verifyDevice: emit establishConnection()"));
@@ -97,23 +96,20 @@ void ModemWatcher::verify(int vendor, int product)
     }
     if (m_modemPlugged)
         return;
-    for (const DaemonModem &modem : daemonModems()) {
-        if (modem.contains(vendor, product)) {
-            DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: new modem plugged."));
-            m_newModemName = modem.name;
-            m_newModemUdi = m_lastAddedUdi;
-            m_newVendorId = vendor;
-            m_newProductId = product;
-            emit newModemPlugged(modem.name);
-            return;
-        }
+    if (const ModemCatalogue::Modem *modem = ModemCatalogue::find(vendor, product)) {
+        DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: new modem plugged."));
+        m_newModemName = modem->name;
+        m_newModemUdi = m_lastAddedUdi;
+        m_newVendorId = vendor;
+        m_newProductId = product;
+        emit newModemPlugged(modem->name);
     }
 }
 
 void ModemWatcher::deviceRemoved(const QString &udi)
 {
     m_settings->sync();
-    if (udi == m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString()) {
+    if (udi == DaemonSettings::udi.value(*m_settings, QStringLiteral("#"))) {
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: modem removed"));
         m_modemPlugged = false;
         emit modemUnplugged();
@@ -134,14 +130,14 @@ void ModemWatcher::useNewModem()
         return;
     }
     emit modemPlugged(m_newModemName);
-    m_settings->setValue(QStringLiteral("modem"), m_newModemName);
-    m_settings->setValue(QStringLiteral("vendor_id"), m_newVendorId);
-    m_settings->setValue(QStringLiteral("product_id"), m_newProductId);
-    m_settings->setValue(QStringLiteral("udi"), m_newModemUdi);
+    DaemonSettings::modem.setValue(*m_settings, m_newModemName);
+    DaemonSettings::vendorId.setValue(*m_settings, m_newVendorId);
+    DaemonSettings::productId.setValue(*m_settings, m_newProductId);
+    DaemonSettings::udi.setValue(*m_settings, m_newModemUdi);
     m_settings->sync();
     m_modemPlugged = true;
     forgetNewModem();
-    if (m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool())
+    if (DaemonSettings::connectAtModemPlug.value(*m_settings, false))
         emit connectRequested();
 }
 

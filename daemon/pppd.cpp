@@ -5,17 +5,15 @@
 
 Pppd::Device Pppd::deviceFor(const LineSettings &line)
 {
-    if (line.vendorId == unicornVendorId)
-        return Device::Dsl0;
+    if (line.deviceFromDriver)
+        return Device::DriverDevice;
     return line.protocol == QLatin1String("PPPoE") ? Device::Bridge : Device::Atm;
 }
 
 QStringList Pppd::arguments(const LineSettings &line, const QString &link)
 {
-    const QString peer = deviceFor(line) == Device::Dsl0 ? QStringLiteral("korvix_unicorn")
-                                                         : QStringLiteral("korvix");
     return QStringList{QStringLiteral("debug"), QStringLiteral("linkname"), link,
-                       QStringLiteral("call"), peer} +
+                       QStringLiteral("call"), line.peer} +
            line.extraArguments + QStringList{QStringLiteral("nopersist")};
 }
 

@@ -12,13 +12,15 @@ namespace Pppd {
 // The link's name: pppd's pid file is /var/run/ppp-<name>.pid, and the daemon's own pppd
 // processes are those started with it.
 constexpr const char *linkName = "korvix";
-// The modems of this USB vendor (unicorn driver) have a peer file of their own.
-constexpr int unicornVendorId = 1155;
 
-// What the daemon's settings say about the line.
+// What the modem and the daemon's settings say about the line.
 struct LineSettings
 {
-    int vendorId = 0;
+    // The peer file pppd calls (the modem catalogue's peer of the configured modem).
+    QString peer = QStringLiteral("korvix");
+    // The modem's driver makes the network device itself (and takes the line data as module
+    // options), whatever the encapsulation.
+    bool deviceFromDriver = false;
     QString protocol = QStringLiteral("PPPoA");
     QString vpi = QStringLiteral("0");
     QString vci = QStringLiteral("0");
@@ -28,9 +30,9 @@ struct LineSettings
 
 // The network device pppd runs over, which the connection prepares first.
 enum class Device {
-    Atm,    // PPPoA: the plug-in opens the ATM channel itself
-    Bridge, // PPPoE over the RFC 2684 bridge nas0 that br2684ctl makes
-    Dsl0,   // the unicorn modems' own Ethernet device
+    Atm,          // PPPoA: the plug-in opens the ATM channel itself
+    Bridge,       // PPPoE over the RFC 2684 bridge that br2684ctl makes
+    DriverDevice, // the Ethernet device the modem's own driver makes
 };
 Device deviceFor(const LineSettings &line);
 

@@ -8,14 +8,8 @@ class RestartModem : public QThread
 {
     Q_OBJECT
 public:
-    explicit RestartModem(const QString &settingsPath, QObject *parent = nullptr);
-
-    // The module of a modem by its USB vendor id.
-    static QString moduleFor(int vendorId);
+    explicit RestartModem(QObject *parent = nullptr);
 
 protected:
     void run() override;
-
-private:
-    QString m_settingsPath;
 };

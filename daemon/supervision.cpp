@@ -18,22 +18,6 @@ QByteArray readProc(qint64 pid, const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A pppd in another network namespace (a container's, another test's) runs a link of its own,
-// whatever its name: only those that share the daemon's network are ones it may end.
-QByteArray networkOf(const QByteArray &process)
-{
-    char target[64] = {};
-    const QByteArray link = "/proc/" + process + "/ns/net";
-    const ssize_t n = readlink(link.constData(), target, sizeof target - 1);
-    return n > 0 ? QByteArray(target, int(n)) : QByteArray();
-}
-
-bool sharesOurNetwork(qint64 pid)
-{
-    const QByteArray ours = networkOf("self");
-    return !ours.isEmpty() && networkOf(QByteArray::number(pid)) == ours;
-}
-
 // The parent's pid from /proc/<pid>/stat: "pid (comm) state ppid ...". The name may hold
 // blanks and parentheses, so the fields are counted from the last ')'.
 qint64 parentOf(const QByteArray &stat)
@@ -72,8 +56,11 @@ bool Supervision::isSuiteProcess(qint64 pid, const QString &linkName)
 {
     if (pid <= 1)
         return false;
+    // A pppd in another network namespace (a container's, another test's) runs a link of its
+    // own, whatever its name.
+    const QByteArray ours = networkNamespace();
     return isSuiteProcess(readProc(pid, "comm"), readProc(pid, "cmdline"), linkName) &&
-           sharesOurNetwork(pid);
+           !ours.isEmpty() && networkNamespace(pid) == ours;
 }
 
 QList<qint64> Supervision::linkPppd(const QList<Process> &processes, const QString &linkName)
@@ -92,7 +79,16 @@ QList<qint64> Supervision::linkPppd(const QList<Process> &processes, const QStri
     return sessions;
 }
 
-QList<qint64> Supervision::runningLinkPppd(const QString &linkName)
+QByteArray Supervision::networkNamespace(qint64 pid)
+{
+    const QByteArray link =
+        pid > 0 ? "/proc/" + QByteArray::number(pid) + "/ns/net" : QByteArray("/proc/self/ns/net");
+    char target[64];
+    const ssize_t n = readlink(link.constData(), target, sizeof target);
+    return n > 0 ? QByteArray(target, int(n)) : QByteArray();
+}
+
+QList<qint64> Supervision::runningLinkPppd(const QString &linkName, const QByteArray &netns)
 {
     QList<Process> processes;
     const QStringList entries =
@@ -106,7 +102,7 @@ QList<qint64> Supervision::runningLinkPppd(const QString &linkName)
         process.pid = pid;
         process.comm = readProc(pid, "comm");
         // Only pppd's details are worth reading.
-        if (process.comm.trimmed() != "pppd" || !sharesOurNetwork(pid))
+        if (process.comm.trimmed() != "pppd" || networkNamespace(pid) != netns)
             continue;
         process.cmdline = readProc(pid, "cmdline");
         process.parent = parentOf(readProc(pid, "stat"));

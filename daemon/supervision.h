@@ -36,8 +36,13 @@ struct Process
 // is one of them belongs to that session and is left out.
 QList<qint64> linkPppd(const QList<Process> &processes,
                        const QString &linkName = QStringLiteral("korvix"));
-// The same over the processes that run now.
-QList<qint64> runningLinkPppd(const QString &linkName = QStringLiteral("korvix"));
+// The network namespace a process lives in as /proc/<pid>/ns/net names it ("net:[<inode>]"); 0 is
+// this process. Empty when it cannot be read.
+QByteArray networkNamespace(qint64 pid = 0);
+// The same over the processes that run now in the given network namespace (this process's by
+// default): a pppd in another namespace (a container, another test) is another machine's link.
+QList<qint64> runningLinkPppd(const QString &linkName = QStringLiteral("korvix"),
+                              const QByteArray &netns = networkNamespace());
 
 // Ends processes of the suite: SIGTERM first, so pppd can put the routes back, SIGKILL after the
 // grace time for those still there. Anything that is not the suite's is left alone.

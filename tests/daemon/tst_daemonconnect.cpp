@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 
 class TestDaemonConnect : public QObject
 {
@@ -46,7 +47,7 @@ private:
     qint64 pidFromFile(const QString &systemPath);
     QStringList pppdCalls();
     QString links();
-    QList<qint64> linkPppd();
+    QByteArray namespaceId() const;
 
     QScopedPointer<PrivateBus> m_bus;
     QScopedPointer<NetNamespace> m_ns;
@@ -58,6 +59,15 @@ private:
 
 namespace {
 const QString modemUdi = QStringLiteral("/org/freedesktop/Hal/devices/usb_device_1110_9031");
+}
+
+// The test's namespace as /proc/<pid>/ns/net names it: the daemon counts only its own pppd there.
+QByteArray TestDaemonConnect::namespaceId() const
+{
+    struct stat info;
+    if (stat(QFile::encodeName(QStringLiteral("/run/netns/") + m_ns->name()).constData(), &info) != 0)
+        return QByteArray("none");
+    return "net:[" + QByteArray::number(qulonglong(info.st_ino)) + ']';
 }
 
 void TestDaemonConnect::initTestCase()
@@ -158,31 +168,6 @@ QString TestDaemonConnect::links()
                                     QStringLiteral("link"), QStringLiteral("show")});
     ip.waitForFinished(10000);
     return QString::fromLatin1(ip.readAllStandardOutput());
-}
-
-// The sessions of the link's pppd in the test's namespace, as the daemon counts them there.
-QList<qint64> TestDaemonConnect::linkPppd()
-{
-    QProcess ip;
-    ip.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("pids"), m_ns->name()});
-    ip.waitForFinished(10000);
-    auto read = [](qint64 pid, const char *name) {
-        QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    QList<Supervision::Process> processes;
-    for (const QByteArray &line : ip.readAllStandardOutput().split('\n')) {
-        Supervision::Process process;
-        process.pid = line.trimmed().toLongLong();
-        if (process.pid <= 0)
-            continue;
-        process.comm = read(process.pid, "comm");
-        process.cmdline = read(process.pid, "cmdline");
-        const QByteArray stat = read(process.pid, "stat");
-        process.parent = stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
-        processes << process;
-    }
-    return Supervision::linkPppd(processes);
 }
 
 QStringList TestDaemonConnect::pppdCalls()
@@ -313,7 +298,7 @@ void TestDaemonConnect::failedAttempts()
     expected << "setEnabledConnect(true)"
              << "connectionState(2)";
     QVERIFY2(m_signals->events() == expected,
-             qPrintable(m_signals->events().join(QLatin1Char(' '))));
+             qPrintable(m_signals->events().join(QLatin1Char(' ')) + m_daemon->daemonLog()));
     QCOMPARE(m_signals->count(QStringLiteral("connectionEstablished")), 0);
     // A failed first attempt is the user's to repeat.
     QTest::qWait(6000);
@@ -344,7 +329,7 @@ void TestDaemonConnect::bringsADroppedLinkBack()
     // ended, and did not dial beside the daemon's. One pppd, one interface.
     QVERIFY(pppdCalls().at(1).endsWith(QLatin1String(" nopersist")));
     QTest::qWait(2000);
-    QCOMPARE(linkPppd().size(), 1);
+    QCOMPARE(Supervision::runningLinkPppd(QStringLiteral("korvix"), namespaceId()).size(), 1);
     QVERIFY2(!links().contains(QLatin1String("ppp1")), qPrintable(links()));
 
     // Told to stop, it stays down.
@@ -382,7 +367,7 @@ void TestDaemonConnect::endsAnEarlierPppdFirst()
     QTRY_COMPARE(earlier.state(), QProcess::NotRunning);
     QCOMPARE(earlier.exitCode(), 5);
     QVERIFY(m_daemon->daemonLog().contains("still runs for the link; ending it first"));
-    QCOMPARE(linkPppd().size(), 1);
+    QCOMPARE(Supervision::runningLinkPppd(QStringLiteral("korvix"), namespaceId()).size(), 1);
     QCOMPARE(m_root->read(QStringLiteral("/var/run/ppp-korvix.pid")).split('\n').value(1),
              QByteArray("ppp0"));
     QVERIFY2(!links().contains(QLatin1String("ppp1")), qPrintable(links()));

@@ -5,7 +5,7 @@
 #include "access.h"
 #include "daemonlog.h"
 #include "linestate.h"
-#include "modemtable.h"
+#include "modemcatalogue.h"
 #include "monitoring.h"
 #include "pppd.h"
 #include "supervision.h"
@@ -313,11 +313,8 @@ void TestDaemonParsers::mayChange()
 void TestDaemonParsers::modemTable()
 {
     auto find = [](int vendor, int product) -> QString {
-        for (const DaemonModem &modem : daemonModems()) {
-            if (modem.contains(vendor, product))
-                return modem.name + QLatin1Char('/') + modem.driver;
-        }
-        return QString();
+        const ModemCatalogue::Modem *modem = ModemCatalogue::find(vendor, product);
+        return modem ? modem->name + QLatin1Char('/') + modem->module : QString();
     };
     QCOMPARE(find(1721, 16481), QStringLiteral("Thomson Speedtouch 330/speedtch"));
     QCOMPARE(find(0x1110, 0x9042), QStringLiteral("Sagem F@st 800 E4/ueagle-atm"));
@@ -412,7 +409,7 @@ void TestDaemonParsers::pppdArguments_data()
                            << int(Pppd::Device::Bridge);
     QTest::newRow("unicorn, whatever the protocol")
         << 1155 << "PPPoE" << QStringList() << "debug linkname korvix call korvix_unicorn nopersist"
-        << int(Pppd::Device::Dsl0);
+        << int(Pppd::Device::DriverDevice);
     // The extra arguments cannot switch persist back on: nopersist comes after them.
     QTest::newRow("extra arguments") << 0x1110 << "PPPoA"
                                      << QStringList{"mru", "1400", "persist"}
@@ -421,6 +418,7 @@ void TestDaemonParsers::pppdArguments_data()
                                      << atm;
 }
 
+// The modem's peer from the catalogue, the rest from the settings.
 void TestDaemonParsers::pppdArguments()
 {
     QFETCH(int, vendor);
@@ -428,8 +426,10 @@ void TestDaemonParsers::pppdArguments()
     QFETCH(QStringList, extra);
     QFETCH(QString, command);
     QFETCH(int, device);
+    const ModemCatalogue::Peer &peer = *ModemCatalogue::forVendor(vendor).peer;
     Pppd::LineSettings line;
-    line.vendorId = vendor;
+    line.peer = peer.name;
+    line.deviceFromDriver = peer.deviceFromDriver;
     line.protocol = protocol;
     line.extraArguments = extra;
     QCOMPARE(Pppd::arguments(line).join(QLatin1Char(' ')), command);
