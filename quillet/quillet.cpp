@@ -10,7 +10,6 @@
 #include "summarypage.h"
 
 #include <QAbstractButton>
-#include <QMap>
 #include <QPixmap>
 
 static void registerResources()
@@ -33,9 +32,9 @@ Quillet::Quillet(QWidget *parent) : QWizard(parent)
 {
     initResources();
     m_questions
-        << tr("Your modem does <b>not</b> synchronize at all and you can not connect. True?")
+        << tr("Your modem does <b>not</b> synchronize at all and you cannot connect. True?")
         << tr("Your system has been updated and the connection stopped working. True?")
-        << tr("You can not connect, but on another system on the same computer the "
+        << tr("You cannot connect, but on another system on the same computer the "
               "connection works properly. True?")
         << tr("You can connect and browse web pages but it (browsing) is very slow. True?")
         << tr("You can connect but you can <b>not</b> browse web pages at all. True?");
@@ -46,7 +45,7 @@ Quillet::Quillet(QWidget *parent) : QWizard(parent)
     m_reviewPage = new ReviewPage;
     m_finishPage = new FinishPage(m_generator);
 
-    setWindowTitle(tr("Korvix Log Generator"));
+    setWindowTitle(tr("Korvix Diagnostic Log"));
     setPage(IntroId, new IntroPage);
     for (int i = 0; i < questionCount; ++i)
         setPage(FirstQuestionId + i, m_questionPages.at(i));
@@ -86,10 +85,10 @@ void Quillet::currentIdChanged(int id)
     if (id == SummaryId) {
         summaryChanged();
     } else if (id == ReviewId) {
-        QMap<QString, bool> answers;
+        ReviewPage::Answers answers;
         for (const QuestionYesNoPage *page : qAsConst(m_questionPages))
-            answers.insert(page->question(), page->isYes());
-        m_reviewPage->setAnswers(answers);
+            answers.append({page->question(), page->isYes()});
+        m_reviewPage->setAnswers(answers, m_summaryPage->text());
     } else if (id == FinishId && !m_started) {
         setOptions(QWizard::NoBackButtonOnLastPage | QWizard::NoCancelButton);
         m_generator->setGatheredInfo(getGatheredInfo());
@@ -100,9 +99,9 @@ void Quillet::currentIdChanged(int id)
 
 void Quillet::summaryChanged()
 {
-    // The page's isComplete() decides too; this keeps the button right at once.
+    // The description is optional: Next stays usable whatever is written.
     if (currentId() == SummaryId)
-        button(QWizard::NextButton)->setEnabled(m_summaryPage->isComplete());
+        button(QWizard::NextButton)->setEnabled(true);
 }
 
 QString Quillet::getGatheredInfo()

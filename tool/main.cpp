@@ -6,6 +6,8 @@
 #include "korvix_cmd.h"
 #include "korvix_gui.h"
 #include "palette.h"
+#include "systemname.h"
+#include "uilanguage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,13 +15,9 @@
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QMessageBox>
-#include <QSettings>
-#include <QTranslator>
 
 #include <cstdio>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -44,37 +42,11 @@ void enterProgramDirectory()
 
 void installTranslation(QCoreApplication &app)
 {
-    auto *translator = new QTranslator(&app);
-    const QString base = QStringLiteral("korvix_") + QLocale::system().name();
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QStringList places = {programDir + QStringLiteral("/translations/"),
-                                programDir + QStringLiteral("/../translations/"),
-                                QStringLiteral(":translations/")};
-    for (const QString &place : places) {
-        if (translator->load(base, place))
-            break;
-        qDebug() << "Failed to load the" << place + base + QStringLiteral("!");
-    }
-    app.installTranslator(translator);
-}
-
-// True when the running distribution has a section of the supported-systems list.
-bool isSupportedSystem(QString &name, QString &release)
-{
-    name = Korvix::SystemInfo::getDistributionName();
-    release = Korvix::SystemInfo::getDistributionRelease();
-    QSettings systems(Korvix::findDataFile(QCoreApplication::applicationDirPath(),
-                                           QStringLiteral("configs/system.ini")),
-                      QSettings::IniFormat);
-    return systems.childGroups().contains(name + QLatin1Char('_') + release);
-}
-
-[[noreturn]] void unsupportedSystem(const QString &name, const QString &release)
-{
-    // A root process must not leave a core file behind on the way out.
-    struct rlimit none = {0, 0};
-    setrlimit(RLIMIT_CORE, &none);
-    qFatal("%s", tr("Unsupported system (%1 %2)").arg(name, release).toLocal8Bit().constData());
+    korvixInstallTranslation(app, QStringLiteral("korvix"),
+                             {programDir + QStringLiteral("/translations/"),
+                              programDir + QStringLiteral("/../translations/"),
+                              QStringLiteral(":translations/")});
 }
 
 bool isRoot()
@@ -113,21 +85,17 @@ bool isToolkitSwitch(const QByteArray &arg)
 
 int runGraphical(int argc, char **argv, int packageLock)
 {
+    // Pictures drawn for twice the pixels are used on screens scaled by two.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     QApplication::setStyle(new CustomStyle);
     QApplication::setPalette(korvixPalette());
     enterProgramDirectory();
     installTranslation(app);
 
-    QString name, release;
-    if (!isSupportedSystem(name, release)) {
-        QMessageBox::critical(nullptr, tr("Unsupported system"),
-                              tr("Your system (%1 %2) is currently unsupported.\n\nApplication "
-                                 "will now quit.")
-                                  .arg(name, release),
-                              QMessageBox::Ok);
-        unsupportedSystem(name, release);
-    }
+    const SystemName system(QCoreApplication::applicationDirPath());
+    if (!system.isSupported())
+        return system.refuse(SystemName::Graphical);
     if (!isRoot()) {
         QMessageBox::critical(nullptr, tr("Critical error"),
                               tr("Korvix has not been run with the administrator's privileges. "
@@ -138,7 +106,7 @@ int runGraphical(int argc, char **argv, int packageLock)
         QMessageBox::critical(
             nullptr, tr("Critical error"),
             tr("Korvix has detected a running package manager like apt-get or synaptic. "
-               "Application can not work while it is running up.\n\nPlease close all the "
+               "Application cannot work while it is running.\n\nPlease close all the "
                "package managers and then run Korvix again."));
         return -2;
     }
@@ -162,11 +130,11 @@ int runSetOpenDns()
     QStringList servers = {QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220")};
     DNS_Manager dns;
     if (dns.setServers(servers)) {
-        printLine(stdout, tr("The following DNS servers have ben successfully set:\n%1")
+        printLine(stdout, tr("The following DNS servers have been successfully set:\n%1")
                               .arg(servers.join(QLatin1Char('\n'))));
         return 0;
     }
-    printLine(stdout, tr("An error occured while setting the OpenDNS servers!"));
+    printLine(stdout, tr("An error occurred while setting the OpenDNS servers!"));
     return -2;
 }
 
@@ -174,15 +142,13 @@ int runText(int packageLock)
 {
     if (packageLock < 0) {
         printLine(stderr, tr("A working package manager was detected (apt-get or synaptic, or "
-                             "...).\nKorvix can not work while package manager is running up. "
+                             "...).\nKorvix cannot work while a package manager is running. "
                              "Please close it\n and then run Korvix again."));
         return -2;
     }
-    QString name, release;
-    if (!isSupportedSystem(name, release)) {
-        printLine(stderr, tr("Your system (%1 %2) is unsupported.").arg(name, release));
-        unsupportedSystem(name, release);
-    }
+    const SystemName system(QCoreApplication::applicationDirPath());
+    if (!system.isSupported())
+        return system.refuse(SystemName::Text);
     if (!isRoot())
         return -1;
     Korvix_Cmd text(packageLock);

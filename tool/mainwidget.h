@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,7 +27,7 @@ private:
     void fade(qreal from, qreal to);
     void step();
 
-    QPixmap m_logo;
+    QIcon m_logo;
     qreal m_opacity = 0;
     qreal m_target = 0;
     QTimer m_timer;

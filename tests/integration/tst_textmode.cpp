@@ -289,7 +289,7 @@ void TestTextMode::dialogue_data()
         << 2 << QByteArray("other");
     QTest::addRow("empty and control-character logins are asked again")
         << QList<QByteArray>{"", "a\tb", "user", "pass", "%P", "%N", "1"}
-        << QList<QByteArray>{"Login can not be empty!", "control characters", "Enter password:"}
+        << QList<QByteArray>{"Login cannot be empty!", "control characters", "Enter password:"}
         << 1 << QByteArray("user");
     QTest::addRow("text outside Latin-1 is refused")
         << QList<QByteArray>{"\xc5\x82ukasz", "lukasz", "pass", "%P", "%N", "1"}
@@ -379,7 +379,7 @@ void TestTextMode::sagemOnOldKernelBuildsTheDriver()
 
     const QByteArray out = session->output();
     for (const char *text : {"# Sagem F@st 800 E4", "#   Kernel: 2.6.22-14-generic", "#   Compiling driver...",
-                             "#   Installing driver", "# Creating scripts...", "# Setting OpenDSN as the default DNS servers...",
+                             "#   Installing driver", "# Creating scripts...", "# Setting OpenDNS as the default DNS servers...",
                              "# Running the Korvix Daemon..."})
         QVERIFY2(out.contains(text), (QByteArray(text) + " in:\n" + out.right(1500)).constData());
     QVERIFY(!out.contains("failed"));

@@ -88,6 +88,7 @@ private slots:
     void setOpenDnsAsRoot();
     void setOpenDnsWithTextSwitch();
     void setOpenDnsWithoutRoot();
+    void textModeRefusesUnsupportedSystem_data();
     void textModeRefusesUnsupportedSystem();
     void textModeRefusesWhilePackageLockIsHeld();
     void textModeWithoutRoot();
@@ -149,7 +150,7 @@ void TestStartup::setOpenDnsAsRoot()
 
     Run r = run(root, {QStringLiteral("--set-opendns")});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out, QByteArray("The following DNS servers have ben successfully set:\n"
+    QCOMPARE(r.out, QByteArray("The following DNS servers have been successfully set:\n"
                                "208.67.222.222\n208.67.220.220\n"));
     QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf")), openDns);
     QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf_korvix")),
@@ -189,14 +190,44 @@ void TestStartup::setOpenDnsWithoutRoot()
     QVERIFY(!root.exists(QStringLiteral("/etc/resolv.conf_korvix")));
 }
 
+void TestStartup::textModeRefusesUnsupportedSystem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addRow("release files name it") << "/etc/lsb-release"
+                                           << QByteArray("DISTRIB_ID=Ubuntu\nDISTRIB_RELEASE=20.04\n")
+                                           << QByteArray("Ubuntu 20.04");
+    // A current Fedora has nothing but os-release.
+    QTest::addRow("os-release only")
+        << "/etc/os-release"
+        << QByteArray("NAME=\"Fedora Linux\"\nVERSION_ID=40\nID=fedora\n"
+                      "PRETTY_NAME=\"Fedora Linux 40 (Workstation Edition)\"\n")
+        << QByteArray("Fedora Linux 40 (Workstation Edition)");
+    QTest::addRow("os-release without PRETTY_NAME")
+        << "/usr/lib/os-release" << QByteArray("NAME=Gentoo\nID=gentoo\nVERSION_ID=2.15\n")
+        << QByteArray("Gentoo 2.15");
+    QTest::addRow("nothing at all") << QString() << QByteArray() << QByteArray("unknown");
+}
+
+// Refused with the system's name and the list of those that work, as an ordinary failure
+// (status 1): no abort, no core file.
 void TestStartup::textModeRefusesUnsupportedSystem()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, shown);
     SysRoot root;
-    layOutUbuntu(root, "20.04");
+    if (!file.isEmpty())
+        QVERIFY(root.write(file, content));
     const Run r = run(root, {QStringLiteral("-c")});
-    QVERIFY(r.err.contains("Your system (Ubuntu 20.04) is unsupported.\n"));
-    QVERIFY(r.err.contains("Unsupported system (Ubuntu 20.04)"));
-    QVERIFY(r.crashed || r.status != 0);
+    QVERIFY2(r.err.contains("Your system (" + shown + ") is unsupported.\n"), r.err.constData());
+    QVERIFY(r.err.contains("Korvix works on these systems: Debian 4.0, Debian 12, Debian 13, "));
+    QVERIFY(r.err.contains(", openSUSE Leap 15.6, "));
+    QVERIFY(r.err.contains("\nUnsupported system (" + shown + ")\n"));
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.status, 1);
+    QVERIFY(!r.out.contains("Enter login:"));
 }
 
 void TestStartup::textModeRefusesWhilePackageLockIsHeld()
@@ -210,7 +241,7 @@ void TestStartup::textModeRefusesWhilePackageLockIsHeld()
     unlockFile(fd);
     QCOMPARE(r.status, 254);
     QVERIFY(r.err.contains("A working package manager was detected (apt-get or synaptic, or "
-                           "...).\nKorvix can not work while package manager is running up. "
+                           "...).\nKorvix cannot work while a package manager is running. "
                            "Please close it\n and then run Korvix again.\n"));
 }
 
@@ -262,7 +293,11 @@ void TestStartup::systemListBesideProgramWins()
 
     const Run r = run(root, {QStringLiteral("-c")}, false, program);
     QCOMPARE(r.err.contains("is unsupported."), !supported);
-    QCOMPARE(r.crashed || r.status == 134, !supported);
+    QCOMPARE(r.err.contains("\nUnsupported system (Ubuntu 20.04)\n"), !supported);
+    QCOMPARE(r.out.contains("Enter login:"), supported);
+    QVERIFY(!r.crashed);
+    if (!supported)
+        QCOMPARE(r.status, 1);
 }
 
 void TestStartup::debugLogIsNewEachRun()
