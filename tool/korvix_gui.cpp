@@ -233,7 +233,7 @@ void Korvix_GUI::buildModemPopup()
     m_labelModem = new QLabel(tr("Please plug your modem in."));
     m_labelModem->setObjectName(QStringLiteral("labelModem"));
     m_labelModem->setAlignment(Qt::AlignCenter);
-    m_labelModem->setWordWrap(true);
+    // One line each, no wrapping: the pop-up takes the width its text needs.
     auto *image = new QLabel;
     image->setObjectName(QStringLiteral("imageModem"));
     // The icon hands out the picture drawn for the screen's pixel ratio.
@@ -691,7 +691,6 @@ void Korvix_GUI::buildLayout()
     // not change size from stage to stage.
     m_logo = new MainWidget(central);
     m_logo->setObjectName(QStringLiteral("logo"));
-    m_logo->setMinimumSize(340, 340);
     m_logo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     row->addWidget(m_logo, 1);
     m_pages = new QStackedLayout(m_logo);
@@ -756,9 +755,14 @@ void Korvix_GUI::buildLayout()
     setTabOrder(m_buttonBack, m_buttonNext);
 
     m_column->placeForStage(0);
-    const QSize minimum = outer->totalMinimumSize();
-    setMinimumSize(minimum);
-    resize(minimum.expandedTo(designSize));
+    // The layout keeps the window at least as large as every stage needs (no explicit minimum
+    // here: it would stop the layout from raising it); the first size is measured with the
+    // style and fonts in place.
+    ensurePolished();
+    for (QWidget *child : findChildren<QWidget *>())
+        child->ensurePolished();
+    outer->activate();
+    resize(minimumSizeHint().expandedTo(designSize));
 }
 
 void Korvix_GUI::resizeEvent(QResizeEvent *event)

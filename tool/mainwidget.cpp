@@ -11,6 +11,16 @@ MainWidget::MainWidget(QWidget *parent)
     connect(&m_timer, &QTimer::timeout, this, &MainWidget::step);
 }
 
+QSize MainWidget::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(340, 340));
+}
+
+QSize MainWidget::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(minimumSizeHint());
+}
+
 void MainWidget::fadeIn(qreal level)
 {
     fade(0, level);

@@ -16,6 +16,9 @@ public:
     void fadeIn(qreal level = 1.0);
     void fadeOut(qreal level = 1.0);
     qreal opacity() const { return m_opacity; }
+    // Never smaller than the design's 340 pixels square, larger where a page needs it.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 signals:
     void drawingFinished();

@@ -11,8 +11,11 @@
 #include "palette.h"
 #include "privatebus.h"
 #include "progresstable.h"
+#include "stagecolumn.h"
 #include "sysroot.h"
+#include "table.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +32,8 @@
 namespace {
 
 const QString successText = QStringLiteral("Configuration finished successfully.");
-const QString errorsText = QStringLiteral("Configuration finished, however, there have occured");
+const QString errorsText =
+    QStringLiteral("Configuration finished, but these steps failed and the connection may not work:");
 const QString architectureText =
     QStringLiteral("Configuration has been aborted because of an incompatible architecture");
 
@@ -76,6 +80,8 @@ private:
     QString finishText() const;
     void checkPppFiles(const QByteArray &login);
     void screenshot(const QString &name);
+    // No visible widget sticks out of its parent or is smaller than its text needs.
+    void checkNothingClipped(const QString &where);
 
     QScopedPointer<PrivateBus> m_bus;
     QScopedPointer<SysRoot> m_root;
@@ -123,6 +129,55 @@ void TestWizard::cleanup()
     m_root.reset();
 }
 
+void TestWizard::checkNothingClipped(const QString &where)
+{
+    QVERIFY(m_gui);
+    QTest::qWait(50); // the last layout request
+    const QList<QWidget *> widgets = m_gui->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!w->isVisible() || w->isWindow())
+            continue;
+        // The parts of a spin box or a combo box are its own business.
+        QWidget *parent = w->parentWidget();
+        if (qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QComboBox *>(parent))
+            continue;
+        const QString name = where + QStringLiteral(": ") +
+                             (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                        : w->objectName());
+        const QRect inside = parent->rect();
+        QVERIFY2(inside.contains(w->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside its parent %6x%7")
+                                .arg(name)
+                                .arg(w->x())
+                                .arg(w->y())
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(inside.width())
+                                .arg(inside.height())));
+        // Texts are cut where a widget is narrower than its minimum (a check box's text, a
+        // button's caption); word-wrapped labels shrink by wrapping instead.
+        const auto *label = qobject_cast<QLabel *>(w);
+        if (label && label->wordWrap())
+            continue;
+        const QSize needed = w->minimumSizeHint();
+        if (needed.isValid() && (qobject_cast<QAbstractButton *>(w) || label ||
+                                 qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) ||
+                                 qobject_cast<QAbstractSpinBox *>(w)))
+            QVERIFY2(w->width() >= needed.width() && w->height() >= needed.height(),
+                     qPrintable(QStringLiteral("%1 is %2x%3, its text needs %4x%5")
+                                    .arg(name)
+                                    .arg(w->width())
+                                    .arg(w->height())
+                                    .arg(needed.width())
+                                    .arg(needed.height())));
+    }
+    // The stage text is shown whole.
+    auto *panel = m_gui->findChild<Table *>(QStringLiteral("textPanel"));
+    if (panel->isVisible())
+        QVERIFY2(panel->heightForText(panel->text(), panel->width()) <= panel->height(),
+                 qPrintable(where + QStringLiteral(": the stage text is cut")));
+}
+
 void TestWizard::screenshot(const QString &name)
 {
     const QByteArray dir = qgetenv("KORVIX_SCREENSHOTS");
@@ -149,7 +204,11 @@ void TestWizard::openWizard()
     QTRY_COMPARE(m_gui->stage(), 1);
     auto *panel = m_gui->findChild<QWidget *>(QStringLiteral("textPanel"));
     QVERIFY(panel);
-    QTRY_COMPARE(panel->pos(), QPoint(23, 85));
+    // The text panel under the introduction's bar, the other bars below it.
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(panel->y() > widget<QWidget>("barIntroduction")->geometry().bottom());
+    QTRY_VERIFY(widget<QWidget>("barSettings")->y() > panel->geometry().bottom());
+    checkNothingClipped(QStringLiteral("introduction"));
     screenshot(QStringLiteral("1-introduction"));
 }
 
@@ -179,12 +238,17 @@ void TestWizard::fillSettings(const QString &login)
 
 void TestWizard::startAndPlug(int vendor, int product)
 {
+    checkNothingClipped(QStringLiteral("settings"));
     screenshot(QStringLiteral("2-settings"));
     clickWhenEnabled("buttonNext");
     if (QTest::currentTestFailed())
         return;
     auto *popup = widget<QWidget>("modemPopup");
     QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 10000);
+    QTRY_VERIFY(widget<QWidget>("progressList")->isVisible());
+    checkNothingClipped(QStringLiteral("modem pop-up"));
+    // The pop-up stands beside the progress lines, not over them.
+    QVERIFY(!popup->geometry().intersects(widget<QWidget>("progressList")->geometry()));
     screenshot(QStringLiteral("3-plug-the-modem"));
     auto *label = widget<QLabel>("labelModem");
     // The worker listens from its request on; a plug it missed is tried again.
@@ -212,8 +276,9 @@ void TestWizard::waitForFinish(int timeoutMs)
     auto *label = widget<QLabel>("labelFinish");
     QTRY_VERIFY_WITH_TIMEOUT(label->isVisible(), timeoutMs);
     QCOMPARE(m_gui->stage(), 4);
-    QCOMPARE(widget<QPushButton>("buttonNext")->text(), QStringLiteral("quit"));
+    QCOMPARE(widget<QPushButton>("buttonNext")->text(), QStringLiteral("Quit"));
     QTRY_VERIFY(widget<QPushButton>("buttonNext")->isEnabled());
+    checkNothingClipped(QStringLiteral("finish"));
     screenshot(QStringLiteral("6-finish"));
 }
 
@@ -246,6 +311,7 @@ void TestWizard::driverBuilt()
     waitForFinish();
     QVERIFY2(finishText().startsWith(successText), qPrintable(finishText()));
     QCOMPARE(m_gui->status(), 1);
+    QVERIFY(!widget<QPushButton>("buttonGenerateLog")->isVisible());
 
     const QStringList lines = widget<ProgressTable>("progressList")->lines();
     QVERIFY2(lines.join(QLatin1Char('\n')).contains(QStringLiteral("  Compiling driver...")),
@@ -306,7 +372,7 @@ void TestWizard::incompatibleArchitecture()
     QCOMPARE(m_gui->stage(), 4);
     QVERIFY(finishText().startsWith(architectureText));
     QVERIFY(widget<QWidget>("barFinish")->isVisible());
-    QCOMPARE(widget<QWidget>("barFinish")->y(), 149);
+    QCOMPARE(widget<QWidget>("barFinish")->y(), widget<StageColumn>("stageColumn")->topY(3));
 
     for (const char *file : {"/etc/ppp/peers/korvix", "/etc/ppp/pap-secrets"})
         QVERIFY2(!m_root->exists(QString::fromLatin1(file)), file);
@@ -394,21 +460,29 @@ void TestWizard::failuresEndWithTheFailureStatus()
     QFETCH(int, product);
     QFETCH(QString, failure);
     QByteArray expectedLine;
+    QString step; // as the finish page names it
     if (failure == QLatin1String("driver")) {
         qputenv("DRIVER_FAIL", "build");
         expectedLine = "Driver compilation failed!";
+        step = QStringLiteral("Building the modem driver");
     } else if (failure == QLatin1String("packages")) {
         m_fakes->setAnswer(QStringLiteral("dpkg"), ConfigFixture::dpkgListingWithoutBuildTools);
         m_fakes->setAnswer(QStringLiteral("apt-get"), "E: broken\n", 100);
         expectedLine = "Development packages from CD installation failed!";
+        step = QStringLiteral("Installing the development packages");
     } else if (failure == QLatin1String("ppp")) {
         // A directory where the peer file belongs cannot be replaced by a file.
         QVERIFY(m_root->mkdir(QStringLiteral("/etc/ppp/peers/korvix/in-the-way")));
         expectedLine = "Could not write PPPoA connection script!";
+        step = QStringLiteral("Writing the connection files");
     } else {
         QVERIFY(QFile::remove(m_root->path(QStringLiteral("/etc/init.d/dbus"))));
         expectedLine = "Failed to restart the DBus daemon!";
+        step = QStringLiteral("Starting the Korvix Daemon");
     }
+    // The log wizard as the button finds it: a stand-in that says it was started.
+    QVERIFY(m_root->write(QStringLiteral("/opt/korvix/bin/Quillet"),
+                          "#!/bin/sh\ntouch \"$KORVIX_SYSROOT/quillet.started\"\n", 0755));
     fillSettings();
     startAndPlug(product < 0x5000 ? 0x06b9 : 0x1110, product);
     if (failure == QLatin1String("packages")) {
@@ -427,6 +501,17 @@ void TestWizard::failuresEndWithTheFailureStatus()
     QCOMPARE(m_gui->status(), 2);
     const QString lines = widget<ProgressTable>("progressList")->lines().join(QLatin1Char('\n'));
     QVERIFY2(lines.contains(QString::fromLatin1(expectedLine)), qPrintable(lines));
+
+    // The failed step is named, once, with what to do next; then the way to the log.
+    QVERIFY2(finishText().count(QStringLiteral("<li><b>") + step + QStringLiteral(":</b> ")) == 1,
+             qPrintable(finishText()));
+    QCOMPARE(finishText().count(QStringLiteral("<li>")), 1);
+    QVERIFY(finishText().contains(QStringLiteral("support@korvix.org")));
+    auto *log = widget<QPushButton>("buttonGenerateLog");
+    QVERIFY(log->isVisible());
+    QTRY_COMPARE(m_gui->focusWidget(), log); // the window's focus, active or not
+    QTest::mouseClick(log, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_root->exists(QStringLiteral("/quillet.started")), 5000);
 }
 
 void TestWizard::customSettings()
@@ -456,6 +541,7 @@ void TestWizard::customSettings()
     QCOMPARE(widget<QSpinBox>("spinVPI")->value(), 255);
     widget<QSpinBox>("spinVPI")->setValue(8);
     widget<QComboBox>("cbProtocol")->setCurrentIndex(1);
+    checkNothingClipped(QStringLiteral("custom settings"));
     screenshot(QStringLiteral("2-custom-settings"));
 
     startAndPlug(0x06b9, 0x4061);
@@ -511,9 +597,10 @@ void TestWizard::accountIsChecked()
     clickWhenEnabled("buttonBack");
     QTRY_COMPARE(m_gui->stage(), 1);
     QTRY_VERIFY(!widget<QWidget>("settingsForm")->isVisible());
-    QTRY_COMPARE(widget<QWidget>("barSettings")->y(), 290);
+    auto *column = widget<StageColumn>("stageColumn");
+    QTRY_COMPARE(widget<QWidget>("barSettings")->y(), column->bottomY(1));
     clickWhenEnabled("buttonNext");
-    QTRY_COMPARE(widget<QWidget>("barSettings")->y(), 83);
+    QTRY_COMPARE(widget<QWidget>("barSettings")->y(), column->topY(1));
     QTRY_VERIFY(widget<QPushButton>("buttonBack")->isEnabled());
     QCOMPARE(widget<QPushButton>("buttonNext")->isEnabled(), reason.isEmpty());
 }
@@ -565,8 +652,8 @@ void TestWizard::closeIsRefusedWhileInstalling()
     m_boxes->answer(QStringLiteral("OK"));
     QVERIFY(!m_gui->close());
     QCOMPARE(m_boxes->seen().value(0),
-             QStringLiteral("Can not quit!: The application can't quit now because there are "
-                            "some improtant system actions runing..."));
+             QStringLiteral("Cannot quit!: The application cannot quit now because some "
+                            "important system actions are running..."));
     QCOMPARE(quit.count(), 0);
     waitForFinish();
     QVERIFY(m_gui->close());
