@@ -10,6 +10,7 @@
 #include "summarypage.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QPixmap>
 
 static void registerResources()
@@ -54,8 +55,9 @@ Quillet::Quillet(QWidget *parent) : QWizard(parent)
     setPage(FinishId, m_finishPage);
 
     setWizardStyle(QWizard::MacStyle);
+    // Through an icon: it hands out the @2x picture on a screen scaled by two.
     setPixmap(QWizard::BackgroundPixmap,
-              QPixmap(QStringLiteral(":images/semitransparent_logo.png")));
+              QIcon(QStringLiteral(":images/semitransparent_logo.png")).pixmap(QSize(164, 300)));
     setOptions(QWizard::NoBackButtonOnStartPage | QWizard::CancelButtonOnLeft);
     setButtonText(QWizard::BackButton, tr("&Back"));
     setButtonText(QWizard::NextButton, tr("&Next"));

@@ -702,7 +702,7 @@ void Korvix_GUI::buildLayout()
 
     m_pageConfiguring = new QWidget;
     auto *configuring = new QVBoxLayout(m_pageConfiguring);
-    configuring->setContentsMargins(10, 8, 10, 0);
+    configuring->setContentsMargins(10, 8, 10, 10);
     m_busy = new ProgressBar(tr("Configuring..."), m_pageConfiguring);
     m_busy->setObjectName(QStringLiteral("busyIndicator"));
     configuring->addWidget(m_busy, 0, Qt::AlignHCenter);

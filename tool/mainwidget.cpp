@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mainwidget.h"
 
+#include "pictures.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
-MainWidget::MainWidget(QWidget *parent)
-    : QWidget(parent), m_logo(QStringLiteral(":images/logo.png"))
+MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
 {
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &MainWidget::step);
@@ -81,8 +82,7 @@ void MainWidget::paintEvent(QPaintEvent *)
     p.setOpacity(m_opacity);
     const qreal side = 50 * unit;
     const QRectF target(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-    // The icon picks the picture drawn for the screen's pixel ratio.
-    const QSize pixels = (target.size() * devicePixelRatioF()).toSize();
-    const QPixmap logo = m_logo.pixmap(m_logo.actualSize(pixels));
-    p.drawPixmap(target, logo, logo.rect());
+    // The logo's own drawing (the one :images/logo.png is made from): sharp at any size and
+    // pixel ratio, where a picture would be scaled up.
+    KorvixPictures::draw(QStringLiteral("logo"), p, target);
 }

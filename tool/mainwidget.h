@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,7 +29,6 @@ private:
     void fade(qreal from, qreal to);
     void step();
 
-    QIcon m_logo;
     qreal m_opacity = 0;
     qreal m_target = 0;
     QTimer m_timer;

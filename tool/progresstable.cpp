@@ -48,14 +48,14 @@ void ProgressTable::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(linesFont());
-    p.setPen(QColor(101, 101, 101));
+    // The oldest lines fade out at the top: the text itself fades, so whatever lies behind the
+    // list shows through.
+    QLinearGradient fade(0, 0, 0, height());
+    fade.setColorAt(0, QColor(101, 101, 101, 0));
+    fade.setColorAt(1, QColor(101, 101, 101, 255));
+    p.setPen(QPen(QBrush(fade), 1));
     // Long lines wrap; the newest line is always at the bottom.
     const QRectF area = QRectF(rect()).adjusted(0, 10, -15, 0);
     p.drawText(area, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                m_lines.join(QLatin1Char('\n')));
-
-    QLinearGradient veil(0, 0, 0, height());
-    veil.setColorAt(0, QColor(250, 248, 247, 255));
-    veil.setColorAt(1, QColor(250, 248, 247, 0));
-    p.fillRect(rect(), veil);
 }

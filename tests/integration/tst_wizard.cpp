@@ -10,6 +10,7 @@
 #include "korvix_thread.h"
 #include "palette.h"
 #include "privatebus.h"
+#include "serviceparser.h"
 #include "progresstable.h"
 #include "stagecolumn.h"
 #include "sysroot.h"
@@ -57,6 +58,9 @@ private slots:
     void accountIsChecked_data();
     void accountIsChecked();
 
+    void keyboard();
+    void countryFromTheLocale_data();
+    void countryFromTheLocale();
     void closeAsksBeforeTheConfiguration();
     void cancelDuringTheModemWaitStopsTheWorker();
     void closeIsRefusedWhileInstalling();
@@ -603,6 +607,81 @@ void TestWizard::accountIsChecked()
     QTRY_COMPARE(widget<QWidget>("barSettings")->y(), column->topY(1));
     QTRY_VERIFY(widget<QPushButton>("buttonBack")->isEnabled());
     QCOMPARE(widget<QPushButton>("buttonNext")->isEnabled(), reason.isEmpty());
+}
+
+// Enter is "Next" wherever the focus is, the cursor waits in the first empty field, and Escape
+// asks the close button's question.
+void TestWizard::keyboard()
+{
+    openWizard();
+    auto *next = widget<QPushButton>("buttonNext");
+    QVERIFY(next->isDefault());
+    QTRY_VERIFY(next->isEnabled());
+    QTRY_COMPARE(m_gui->focusWidget(), next);
+    QTest::keyClick(m_gui.data(), Qt::Key_Return);
+    QTRY_VERIFY(widget<QWidget>("settingsForm")->isVisible());
+    QTRY_VERIFY(widget<QPushButton>("buttonBack")->isEnabled());
+    auto *login = widget<QLineEdit>("leLogin");
+    QTRY_COMPARE(m_gui->focusWidget(), login);
+    QTest::keyClicks(login, QStringLiteral("jan"));
+    QTest::keyClick(login, Qt::Key_Return); // no password yet: nothing happens
+    QCOMPARE(m_gui->stage(), 2);
+    QTest::keyClick(login, Qt::Key_Tab);
+    QCOMPARE(m_gui->focusWidget(), widget<QLineEdit>("lePassword"));
+    QTest::keyClicks(m_gui->focusWidget(), QStringLiteral("secret"));
+
+    // Escape asks; "No" keeps everything as it was.
+    QSignalSpy quit(m_gui.data(), &Korvix_GUI::quit);
+    m_boxes->answer(QStringLiteral("No"));
+    QTest::keyClick(m_gui->focusWidget(), Qt::Key_Escape);
+    QCOMPARE(m_boxes->seen(),
+             QStringList(QStringLiteral(
+                 "Do you want to quit?: Do you really want to quit the application?")));
+    QCOMPARE(quit.count(), 0);
+    QVERIFY(m_gui->isVisible());
+
+    // Back and forth again: the fields are filled, so Next takes the focus.
+    clickWhenEnabled("buttonBack");
+    QTRY_COMPARE(m_gui->stage(), 1);
+    QTRY_VERIFY(next->isEnabled());
+    QTest::keyClick(m_gui.data(), Qt::Key_Enter);
+    QTRY_COMPARE(m_gui->stage(), 2);
+    QTRY_VERIFY(widget<QPushButton>("buttonBack")->isEnabled());
+    QTRY_COMPARE(m_gui->focusWidget(), next);
+    QTRY_VERIFY(next->isEnabled());
+    m_boxes->answer(QStringLiteral("Yes"));
+    QTest::keyClick(next, Qt::Key_Escape);
+    QCOMPARE(m_boxes->seen().size(), 2);
+    QCOMPARE(quit.count(), 1);
+}
+
+void TestWizard::countryFromTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("country"); // empty: none
+    QTest::addRow("pl_PL") << "pl_PL" << "Polska";
+    QTest::addRow("fr_BE, one of two names") << "fr_BE" << "België / Belgique";
+    QTest::addRow("el_GR") << "el_GR" << "Ελλάδα";
+    QTest::addRow("uk_UA, an accent in the database") << "uk_UA" << "Украї́на";
+    QTest::addRow("en_GB, another English name") << "en_GB" << "Great Britain";
+    QTest::addRow("es_AR, English name") << "es_AR" << "Argentina";
+    QTest::addRow("ja_JP, not in the database") << "ja_JP" << "";
+    QTest::addRow("C") << "C" << "";
+}
+
+void TestWizard::countryFromTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, country);
+    QStringList countries;
+    ServiceParser parser(ServiceParser::findDatabase(QStringLiteral("/nonexistent")));
+    QObject::connect(&parser, &ServiceParser::foundCountry,
+                     [&countries](const QString &name) { countries << name; });
+    parser.getCountries();
+    QVERIFY(countries.size() > 20);
+    QCOMPARE(countries.first(), QStringLiteral("Argentina"));
+    const int index = Korvix_GUI::countryIndexFor(countries, QLocale(locale));
+    QCOMPARE(index >= 0 ? countries.at(index) : QString(), country);
 }
 
 void TestWizard::closeAsksBeforeTheConfiguration()
