@@ -21,8 +21,10 @@ int main(int argc, char *argv[])
     const bool answers[Quillet::questionCount] = {false, true, false, false, true};
     while (wizard.currentId() != Quillet::SummaryId) {
         if (auto *page = qobject_cast<QuestionYesNoPage *>(wizard.currentPage()))
-            page->findChild<QRadioButton *>(QLatin1String(
-                    answers[wizard.currentId() - Quillet::FirstQuestionId] ? "radioYes" : "radioNo"))
+            page->findChild<QRadioButton *>(
+                    QLatin1String(answers[wizard.currentId() - Quillet::FirstQuestionId]
+                                      ? "radioYes"
+                                      : "radioNo"))
                 ->setChecked(true);
         wizard.next();
     }

@@ -32,13 +32,12 @@ void Quillet::initResources()
 Quillet::Quillet(QWidget *parent) : QWizard(parent)
 {
     initResources();
-    m_questions
-        << tr("Your modem does <b>not</b> synchronize at all and you cannot connect. True?")
-        << tr("Your system has been updated and the connection stopped working. True?")
-        << tr("You cannot connect, but on another system on the same computer the "
-              "connection works properly. True?")
-        << tr("You can connect and browse web pages but it (browsing) is very slow. True?")
-        << tr("You can connect but you can <b>not</b> browse web pages at all. True?");
+    m_questions << tr("Your modem does <b>not</b> synchronize at all and you cannot connect. True?")
+                << tr("Your system has been updated and the connection stopped working. True?")
+                << tr("You cannot connect, but on another system on the same computer the "
+                      "connection works properly. True?")
+                << tr("You can connect and browse web pages but it (browsing) is very slow. True?")
+                << tr("You can connect but you can <b>not</b> browse web pages at all. True?");
     m_generator = new GeneratorThread;
     for (int i = 0; i < questionCount; ++i)
         m_questionPages.append(new QuestionYesNoPage(m_questions.at(i), i + 1, questionCount));
@@ -63,6 +62,9 @@ Quillet::Quillet(QWidget *parent) : QWizard(parent)
     setButtonText(QWizard::NextButton, tr("&Next"));
     setButtonText(QWizard::CancelButton, tr("&Cancel"));
     setButtonText(QWizard::FinishButton, tr("&Finish"));
+
+    // Room for the longest question and the review; the user may make it larger still.
+    resize(sizeHint().expandedTo(QSize(640, 440)));
 
     connect(this, &QWizard::currentIdChanged, this, &Quillet::currentIdChanged);
     connect(m_summaryPage, &SummaryPage::textChanged, this, &Quillet::summaryChanged);

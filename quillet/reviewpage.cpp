@@ -29,10 +29,10 @@ QStringList ReviewPage::paragraphs(const Answers &answers, const QString &summar
         result.append(QString());
     }
     // The user's own words are text, not markup.
-    const QString described = summary.trimmed().isEmpty()
-                                  ? QStringLiteral("<i>%1</i>").arg(tr("(none)"))
-                                  : summary.trimmed().toHtmlEscaped().replace(
-                                        QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QString described =
+        summary.trimmed().isEmpty()
+            ? QStringLiteral("<i>%1</i>").arg(tr("(none)"))
+            : summary.trimmed().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     result.append(QStringLiteral("<b>%1:</b><br>%2").arg(tr("Description"), described));
     return result;
 }

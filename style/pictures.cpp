@@ -19,7 +19,10 @@ void designSpace(QPainter &p, const QRectF &target, const QSizeF &design)
     p.scale(target.width() / design.width(), target.height() / design.height());
 }
 
-QColor korvixOrange() { return QColor(204, 134, 62); }
+QColor korvixOrange()
+{
+    return QColor(204, 134, 62);
+}
 
 // Radio waves leaving a point towards the upper right, as on the logo.
 void waves(QPainter &p, const QPointF &centre, const QList<qreal> &radii, qreal width,
@@ -256,8 +259,7 @@ QList<Picture> all()
         {QStringLiteral("information"), QStringLiteral("style/images"), QSize(48, 48)},
         {QStringLiteral("question"), QStringLiteral("style/images"), QSize(48, 48)},
         {QStringLiteral("warning"), QStringLiteral("style/images"), QSize(48, 48)},
-        {QStringLiteral("semitransparent_logo"), QStringLiteral("quillet/images"),
-         QSize(164, 300)},
+        {QStringLiteral("semitransparent_logo"), QStringLiteral("quillet/images"), QSize(164, 300)},
     };
 }
 

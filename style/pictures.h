@@ -17,9 +17,9 @@ void draw(const QString &name, QPainter &painter, const QRectF &target);
 
 struct Picture
 {
-    QString name;  // also the file's base name
+    QString name;   // also the file's base name
     QString folder; // source folder of the file: "tool/images", "style/images", ...
-    QSize size;    // at a pixel ratio of 1
+    QSize size;     // at a pixel ratio of 1
 };
 // Every picture with its file and design size.
 QList<Picture> all();

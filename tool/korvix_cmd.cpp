@@ -163,8 +163,7 @@ Korvix_Cmd::~Korvix_Cmd()
     delete m_serviceParser;
 }
 
-QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyText,
-                                    bool password)
+QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyText, bool password)
 {
     hashLine(prompt);
     wHash();
@@ -173,9 +172,9 @@ QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyT
         if (text.isEmpty()) {
             hashLine(emptyText);
         } else {
-            const QString problem = Korvix_Thread::accountProblem(
-                text, password ? Korvix_Thread::AccountField::Password
-                               : Korvix_Thread::AccountField::Login);
+            const QString problem =
+                Korvix_Thread::accountProblem(text, password ? Korvix_Thread::AccountField::Password
+                                                             : Korvix_Thread::AccountField::Login);
             if (problem.isEmpty())
                 return text;
             hashLine(problem);
@@ -340,7 +339,7 @@ void Korvix_Cmd::setVolumesList()
         m_volumes = media.getVolumesList();
         if (m_volumes.isEmpty()) {
             hashLine(tr("No volumes available."));
-            hashLine(tr("Please insert a disc into drive and press Enter to refresh the list"));
+            hashLine(tr("Please insert a disc into the drive and press Enter to refresh the list."));
             wHash();
             consoleReadLine();
             continue;

@@ -63,5 +63,5 @@ private:
     QStringList m_dnsServers;
     Step m_step = Step::Country;
     QStringList m_failures; // "step: advice" of every failed step
-    int m_status = 0; // the worker's: 1 running or done, 2 a step failed
+    int m_status = 0;       // the worker's: 1 running or done, 2 a step failed
 };

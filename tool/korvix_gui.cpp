@@ -516,8 +516,8 @@ void Korvix_GUI::showFinishText()
                "to us at %1.")
                 .toHtmlEscaped()
                 .arg(QStringLiteral("<b>%1</b>").arg(QLatin1String(Korvix_Thread::supportAddress)));
-        m_labelFinish->setText(QStringLiteral("%1<ul>%2</ul>%3")
-                                   .arg(richText(m_textErrors), list, more));
+        m_labelFinish->setText(
+            QStringLiteral("%1<ul>%2</ul>%3").arg(richText(m_textErrors), list, more));
         break;
     }
     case 3:
@@ -545,7 +545,9 @@ void Korvix_GUI::startConfiguration()
 
     connect(m_worker, &Korvix_Thread::message, m_progress, &ProgressTable::addMessage);
     connect(m_worker, &Korvix_Thread::stepFailed, this,
-            [this](const QString &step, const QString &advice) { m_failures.append({step, advice}); });
+            [this](const QString &step, const QString &advice) {
+                m_failures.append({step, advice});
+            });
     connect(m_volumeSelector, QOverload<int>::of(&VolumeSelector::volumeSelected), m_worker,
             &Korvix_Thread::volumeSelected);
     connect(m_worker, &Korvix_Thread::setVolumesList, m_volumeSelector,
@@ -865,7 +867,7 @@ void Korvix_GUI::startDiagnosticLog()
         if (QFileInfo(program).isExecutable() && QProcess::startDetached(program, {}))
             return;
     }
-    QMessageBox::warning(this, tr("Generate Log"),
-                         tr("Korvix Diagnostic Log could not be started (%1).")
-                             .arg(candidates.first()));
+    QMessageBox::warning(
+        this, tr("Generate Log"),
+        tr("Korvix Diagnostic Log could not be started (%1).").arg(candidates.first()));
 }

@@ -456,8 +456,8 @@ void Korvix_Thread::writeScripts()
                      "file system prevents it), then run Korvix again."));
     m_daemonSettings->sync();
     if (m_daemonSettings->status() != QSettings::NoError) {
-        emit message(tr("  Could not write the daemon settings (%1)!")
-                         .arg(m_daemonSettings->fileName()));
+        emit message(
+            tr("  Could not write the daemon settings (%1)!").arg(m_daemonSettings->fileName()));
         setFailed(tr("Saving the connection settings"),
                   tr("Check that %1 can be written by root, then run Korvix again.")
                       .arg(m_daemonSettings->fileName()));

@@ -61,6 +61,6 @@ void ListBar::paintEvent(QPaintEvent *)
 
     p.setFont(titleFont());
     p.setPen(QColor(101, 101, 101));
-    p.drawText(QRectF(28 * s, 0, r.width() - 32 * s, r.height()),
-               Qt::AlignVCenter | Qt::AlignLeft, m_title);
+    p.drawText(QRectF(28 * s, 0, r.width() - 32 * s, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               m_title);
 }

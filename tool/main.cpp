@@ -22,6 +22,8 @@
 
 namespace {
 
+// Texts of this file belong to the context "QObject"; literal ones are written out as
+// QCoreApplication::translate("QObject", ...) so that lupdate finds them.
 QString tr(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
@@ -53,15 +55,17 @@ bool isRoot()
 {
     if (getuid() == 0)
         return true;
-    printLine(stderr, tr("You are not the administrator!\nKorvix must be run with the "
-                         "administrator's privileges!"));
+    printLine(stderr, QCoreApplication::translate(
+                          "QObject", "You are not the administrator!\nKorvix must be run with the "
+                                     "administrator's privileges!"));
     return false;
 }
 
-const char *helpText =
+const char *helpText = QT_TRANSLATE_NOOP(
+    "QObject",
     "Korvix - an ADSL connection configuration tool.\nYou can run Korvix with the following "
     "arguments:\n\n    -h or --help:           Show this help message\n    -c or "
-    "--command-line:   Run in text mode.\n          --set-opendns:    Set OpenDNS servers.";
+    "--command-line:   Run in text mode.\n          --set-opendns:    Set OpenDNS servers.");
 
 // The status for arguments the tool does not know, as the shells' own tools use it.
 constexpr int badUsageStatus = 2;
@@ -69,10 +73,10 @@ constexpr int badUsageStatus = 2;
 // The graphical toolkit's own options, which the wizard passes on: these take a value.
 bool isToolkitOption(const QByteArray &arg)
 {
-    static const QByteArrayList withValue{"-platform", "-platformpluginpath", "-platformtheme",
-                                          "-plugin", "-display", "-style", "-stylesheet",
-                                          "-qwindowgeometry", "-geometry", "-qwindowtitle",
-                                          "-title", "-qwindowicon", "-session", "-name"};
+    static const QByteArrayList withValue{
+        "-platform", "-platformpluginpath", "-platformtheme",   "-plugin",   "-display",
+        "-style",    "-stylesheet",         "-qwindowgeometry", "-geometry", "-qwindowtitle",
+        "-title",    "-qwindowicon",        "-session",         "-name"};
     return withValue.contains(arg) || withValue.contains(arg.mid(1));
 }
 
@@ -97,17 +101,21 @@ int runGraphical(int argc, char **argv, int packageLock)
     if (!system.isSupported())
         return system.refuse(SystemName::Graphical);
     if (!isRoot()) {
-        QMessageBox::critical(nullptr, tr("Critical error"),
-                              tr("Korvix has not been run with the administrator's privileges. "
-                                 "Application will now quit."));
+        QMessageBox::critical(nullptr, QCoreApplication::translate("QObject", "Critical error"),
+                              QCoreApplication::translate(
+                                  "QObject",
+                                  "Korvix has not been run with the administrator's privileges. "
+                                  "Application will now quit."));
         return -1;
     }
     if (packageLock < 0) {
         QMessageBox::critical(
-            nullptr, tr("Critical error"),
-            tr("Korvix has detected a running package manager like apt-get or synaptic. "
-               "Application cannot work while it is running.\n\nPlease close all the "
-               "package managers and then run Korvix again."));
+            nullptr, QCoreApplication::translate("QObject", "Critical error"),
+            QCoreApplication::translate(
+                "QObject",
+                "Korvix has detected a running package manager like apt-get or synaptic. "
+                "Application cannot work while it is running.\n\nPlease close all the "
+                "package managers and then run Korvix again."));
         return -2;
     }
     int result;
@@ -130,20 +138,25 @@ int runSetOpenDns()
     QStringList servers = {QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220")};
     DNS_Manager dns;
     if (dns.setServers(servers)) {
-        printLine(stdout, tr("The following DNS servers have been successfully set:\n%1")
-                              .arg(servers.join(QLatin1Char('\n'))));
+        printLine(stdout,
+                  QCoreApplication::translate(
+                      "QObject", "The following DNS servers have been successfully set:\n%1")
+                      .arg(servers.join(QLatin1Char('\n'))));
         return 0;
     }
-    printLine(stdout, tr("An error occurred while setting the OpenDNS servers!"));
+    printLine(stdout, QCoreApplication::translate(
+                          "QObject", "An error occurred while setting the OpenDNS servers!"));
     return -2;
 }
 
 int runText(int packageLock)
 {
     if (packageLock < 0) {
-        printLine(stderr, tr("A working package manager was detected (apt-get or synaptic, or "
-                             "...).\nKorvix cannot work while a package manager is running. "
-                             "Please close it\n and then run Korvix again."));
+        printLine(stderr,
+                  QCoreApplication::translate(
+                      "QObject", "A working package manager was detected (apt-get or synaptic, or "
+                                 "...).\nKorvix cannot work while a package manager is running. "
+                                 "Please close it\n and then run Korvix again."));
         return -2;
     }
     const SystemName system(QCoreApplication::applicationDirPath());
@@ -197,7 +210,8 @@ int main(int argc, char **argv)
     }
     if (!unknown.isEmpty()) {
         // A mistyped switch must not start the wizard, which aborts without a display.
-        printLine(stderr, tr("Unknown argument: %1").arg(QString::fromLocal8Bit(unknown)));
+        printLine(stderr, QCoreApplication::translate("QObject", "Unknown argument: %1")
+                              .arg(QString::fromLocal8Bit(unknown)));
         printLine(stderr, tr(helpText));
         return badUsageStatus;
     }

@@ -98,9 +98,10 @@ int SystemName::refuse(FrontEnd frontEnd) const
                 .arg(m_displayName, supportedNames()),
             QMessageBox::Ok);
     else
-        printLine(QCoreApplication::translate(
-                      "QObject", "Your system (%1) is unsupported.\nKorvix works on these systems: %2.")
-                      .arg(m_displayName, supportedNames()));
+        printLine(
+            QCoreApplication::translate(
+                "QObject", "Your system (%1) is unsupported.\nKorvix works on these systems: %2.")
+                .arg(m_displayName, supportedNames()));
     printLine(QCoreApplication::translate("QObject", "Unsupported system (%1)").arg(m_displayName));
     return 1;
 }

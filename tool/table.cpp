@@ -72,8 +72,9 @@ QRect Table::textArea(const QRect &panel) const
 int Table::heightForText(const QString &text, int width) const
 {
     const QRect area = textArea(QRect(0, 0, width, 100000));
-    const QRect needed = QFontMetrics(textFont()).boundingRect(
-        QRect(0, 0, area.width(), 100000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const QRect needed = QFontMetrics(textFont())
+                             .boundingRect(QRect(0, 0, area.width(), 100000),
+                                           Qt::AlignLeft | Qt::TextWordWrap, text);
     return needed.height() + (100000 - area.height());
 }
 

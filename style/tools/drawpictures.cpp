@@ -25,9 +25,9 @@ int main(int argc, char **argv)
             QPainter painter(&image);
             KorvixPictures::draw(picture.name, painter, QRectF(QPointF(0, 0), image.size()));
             painter.end();
-            const QString file = source.filePath(
-                picture.folder + QLatin1Char('/') + picture.name +
-                (ratio == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png")));
+            const QString file =
+                source.filePath(picture.folder + QLatin1Char('/') + picture.name +
+                                (ratio == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png")));
             if (!image.convertToFormat(QImage::Format_ARGB32).save(file)) {
                 fprintf(stderr, "could not write %s\n", qPrintable(file));
                 return 1;

@@ -512,7 +512,7 @@ void TestTextMode::missingPackagesComeFromTheDisc()
         return;
 
     QVERIFY(session->waitFor("No volumes available."));
-    QVERIFY(session->waitFor("Please insert a disc into drive and press Enter to refresh the list"));
+    QVERIFY(session->waitFor("Please insert a disc into the drive and press Enter to refresh the list."));
     const QString disc = m_bus->insertDisc(QStringLiteral("volume_label_Ubuntu_7_10"), QStringLiteral("/dev/sr0"),
                                            QStringLiteral("Ubuntu 7.10 i386"));
     QVERIFY(!disc.isEmpty());

@@ -10,8 +10,8 @@
 #include "korvix_thread.h"
 #include "palette.h"
 #include "privatebus.h"
-#include "serviceparser.h"
 #include "progresstable.h"
+#include "serviceparser.h"
 #include "stagecolumn.h"
 #include "sysroot.h"
 #include "table.h"
@@ -33,8 +33,8 @@
 namespace {
 
 const QString successText = QStringLiteral("Configuration finished successfully.");
-const QString errorsText =
-    QStringLiteral("Configuration finished, but these steps failed and the connection may not work:");
+const QString errorsText = QStringLiteral(
+    "Configuration finished, but these steps failed and the connection may not work:");
 const QString architectureText =
     QStringLiteral("Configuration has been aborted because of an incompatible architecture");
 
@@ -145,9 +145,10 @@ void TestWizard::checkNothingClipped(const QString &where)
         QWidget *parent = w->parentWidget();
         if (qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QComboBox *>(parent))
             continue;
-        const QString name = where + QStringLiteral(": ") +
-                             (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                        : w->objectName());
+        const QString name =
+            where + QStringLiteral(": ") +
+            (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                       : w->objectName());
         const QRect inside = parent->rect();
         QVERIFY2(inside.contains(w->geometry()),
                  qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside its parent %6x%7")
@@ -164,9 +165,9 @@ void TestWizard::checkNothingClipped(const QString &where)
         if (label && label->wordWrap())
             continue;
         const QSize needed = w->minimumSizeHint();
-        if (needed.isValid() && (qobject_cast<QAbstractButton *>(w) || label ||
-                                 qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) ||
-                                 qobject_cast<QAbstractSpinBox *>(w)))
+        if (needed.isValid() &&
+            (qobject_cast<QAbstractButton *>(w) || label || qobject_cast<QComboBox *>(w) ||
+             qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
             QVERIFY2(w->width() >= needed.width() && w->height() >= needed.height(),
                      qPrintable(QStringLiteral("%1 is %2x%3, its text needs %4x%5")
                                     .arg(name)
@@ -493,7 +494,7 @@ void TestWizard::failuresEndWithTheFailureStatus()
         // No disc at hand: the user goes on without one, and the repositories fail.
         auto *chooser = widget<QWidget>("volumeSelector");
         QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 20000);
-        m_boxes->answer(QStringLiteral("Continue without disc"));
+        m_boxes->answer(QStringLiteral("Continue Without Disc"));
         QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("buttonCancel")),
                           Qt::LeftButton);
         QVERIFY(m_boxes->done());
@@ -659,14 +660,22 @@ void TestWizard::countryFromTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("country"); // empty: none
-    QTest::addRow("pl_PL") << "pl_PL" << "Polska";
-    QTest::addRow("fr_BE, one of two names") << "fr_BE" << "België / Belgique";
-    QTest::addRow("el_GR") << "el_GR" << "Ελλάδα";
-    QTest::addRow("uk_UA, an accent in the database") << "uk_UA" << "Украї́на";
-    QTest::addRow("en_GB, another English name") << "en_GB" << "Great Britain";
-    QTest::addRow("es_AR, English name") << "es_AR" << "Argentina";
-    QTest::addRow("ja_JP, not in the database") << "ja_JP" << "";
-    QTest::addRow("C") << "C" << "";
+    QTest::addRow("pl_PL") << "pl_PL"
+                           << "Polska";
+    QTest::addRow("fr_BE, one of two names") << "fr_BE"
+                                             << "België / Belgique";
+    QTest::addRow("el_GR") << "el_GR"
+                           << "Ελλάδα";
+    QTest::addRow("uk_UA, an accent in the database") << "uk_UA"
+                                                      << "Украї́на";
+    QTest::addRow("en_GB, another English name") << "en_GB"
+                                                 << "Great Britain";
+    QTest::addRow("es_AR, English name") << "es_AR"
+                                         << "Argentina";
+    QTest::addRow("ja_JP, not in the database") << "ja_JP"
+                                                << "";
+    QTest::addRow("C") << "C"
+                       << "";
 }
 
 void TestWizard::countryFromTheLocale()
@@ -747,7 +756,7 @@ void TestWizard::abortFromTheDiscChooser()
     auto *chooser = widget<QWidget>("volumeSelector");
     QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 20000);
     QSignalSpy quit(m_gui.data(), &Korvix_GUI::quit);
-    m_boxes->answer(QStringLiteral("Abort configuration"));
+    m_boxes->answer(QStringLiteral("Abort Configuration"));
     QVERIFY(chooser->close() || !chooser->isVisible());
     QTRY_COMPARE(quit.count(), 1);
     QVERIFY(m_gui->worker()->isFinished());

@@ -40,6 +40,8 @@ private slots:
     void translations();
 
 private:
+    // Under KORVIX_SCREENSHOTS, a picture of the wizard as it is now.
+    void screenshot(Quillet &wizard, const QString &name);
     void goTo(Quillet &wizard, int id, const QString &summary = QStringLiteral("No sync."));
 
     SysRoot *m_root = nullptr;
@@ -70,6 +72,16 @@ void TestQuillet::cleanup()
     delete m_root;
     m_fakes = nullptr;
     m_root = nullptr;
+}
+
+void TestQuillet::screenshot(Quillet &wizard, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("KORVIX_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(200);
+    QDir().mkpath(dir);
+    wizard.grab().save(dir + QStringLiteral("/quillet-") + name + QStringLiteral(".png"));
 }
 
 void TestQuillet::goTo(Quillet &wizard, int id, const QString &summary)
@@ -114,9 +126,11 @@ void TestQuillet::questionsStartUnanswered()
         for (auto *radio : page->findChildren<QRadioButton *>())
             QVERIFY2(!radio->isChecked(), qPrintable(radio->objectName()));
     }
+    screenshot(wizard, QStringLiteral("1-introduction"));
     wizard.next();
     QCOMPARE(wizard.currentId(), 1);
     QVERIFY(!next->isEnabled());
+    screenshot(wizard, QStringLiteral("2-question-unanswered"));
     wizard.next(); // refused: no answer yet
     QCOMPARE(wizard.currentId(), 1);
     wizard.currentPage()->findChild<QRadioButton *>(QStringLiteral("radioNo"))->setChecked(true);
@@ -138,8 +152,8 @@ void TestQuillet::keyboardOnly()
     QVERIFY(QTest::qWaitForWindowActive(&wizard));
     QTest::keyClick(&wizard, Qt::Key_Return);
     QCOMPARE(wizard.currentId(), 1);
-    QTRY_VERIFY(wizard.currentPage()->findChild<QRadioButton *>(QStringLiteral("radioYes"))
-                    ->hasFocus());
+    QTRY_VERIFY(
+        wizard.currentPage()->findChild<QRadioButton *>(QStringLiteral("radioYes"))->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // no answer: stays
     QCOMPARE(wizard.currentId(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // to "No."
@@ -163,6 +177,7 @@ void TestQuillet::summaryIsOptional()
     QAbstractButton *next = wizard.button(QWizard::NextButton);
     QTextEdit *edit = static_cast<SummaryPage *>(wizard.currentPage())->textEdit();
     QVERIFY(next->isEnabled());
+    screenshot(wizard, QStringLiteral("3-summary"));
     QTest::keyClicks(edit, QStringLiteral("x"));
     QVERIFY(next->isEnabled());
     edit->clear();
@@ -182,6 +197,7 @@ void TestQuillet::reviewInPageOrder()
     goTo(wizard, 2);
     wizard.currentPage()->findChild<QRadioButton *>(QStringLiteral("radioNo"))->setChecked(true);
     goTo(wizard, Quillet::ReviewId, QStringLiteral("No sync <since> Monday.\nLights off."));
+    screenshot(wizard, QStringLiteral("4-review"));
 
     QTextBrowser *browser = static_cast<ReviewPage *>(wizard.currentPage())->browser();
     const QString text = browser->toPlainText();
@@ -197,7 +213,8 @@ void TestQuillet::reviewInPageOrder()
         at = found;
     }
     // The description follows, as written (markup shown as text).
-    QVERIFY2(text.indexOf(QStringLiteral("Description:\nNo sync <since> Monday.\nLights off.")) > at,
+    QVERIFY2(text.indexOf(QStringLiteral("Description:\nNo sync <since> Monday.\nLights off.")) >
+                 at,
              qPrintable(text));
     // Going back and returning shows the list once, not twice.
     wizard.back();
@@ -242,6 +259,7 @@ void TestQuillet::finishOnlyAtTheEnd()
              qPrintable(shown));
     QVERIFY(finish->failureLabel()->text().isEmpty());
     QVERIFY(QFileInfo::exists(GeneratorThread::archivePath()));
+    screenshot(wizard, QStringLiteral("5-finish"));
 
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());

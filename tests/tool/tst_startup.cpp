@@ -99,6 +99,8 @@ private slots:
     void shippedListKeepsOlderSystems_data();
     void shippedListKeepsOlderSystems();
     void currentSystemsAreSupported();
+    void textModeSpeaksTheUsersLanguage_data();
+    void textModeSpeaksTheUsersLanguage();
 };
 
 void TestStartup::help_data()
@@ -107,11 +109,12 @@ void TestStartup::help_data()
     QTest::addColumn<bool>("printsHelp");
     QTest::addRow("--help") << QStringList{QStringLiteral("--help")} << true;
     QTest::addRow("-h") << QStringList{QStringLiteral("-h")} << true;
-    QTest::addRow("--help -c") << QStringList{QStringLiteral("--help"), QStringLiteral("-c")} << true;
+    QTest::addRow("--help -c") << QStringList{QStringLiteral("--help"), QStringLiteral("-c")}
+                               << true;
     QTest::addRow("--set-opendns --help")
         << QStringList{QStringLiteral("--set-opendns"), QStringLiteral("--help")} << true;
-    QTest::addRow("unknown first") << QStringList{QStringLiteral("--bogus"), QStringLiteral("-h")}
-                                   << true;
+    QTest::addRow("unknown first")
+        << QStringList{QStringLiteral("--bogus"), QStringLiteral("-h")} << true;
     QTest::addRow("mistyped -C is bad usage") << QStringList{QStringLiteral("-C")} << false;
     QTest::addRow("-c --help starts the text mode")
         << QStringList{QStringLiteral("-c"), QStringLiteral("--help")} << false;
@@ -173,7 +176,8 @@ void TestStartup::setOpenDnsWithTextSwitch()
     const Run r = run(root, {QStringLiteral("--set-opendns"), QStringLiteral("-c")});
     QCOMPARE(r.status, 0);
     QVERIFY(!r.err.contains("unsupported"));
-    QVERIFY(root.read(QStringLiteral("/etc/resolv.conf")).startsWith("nameserver 208.67.222.222\n"));
+    QVERIFY(
+        root.read(QStringLiteral("/etc/resolv.conf")).startsWith("nameserver 208.67.222.222\n"));
 }
 
 void TestStartup::setOpenDnsWithoutRoot()
@@ -195,9 +199,9 @@ void TestStartup::textModeRefusesUnsupportedSystem_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("shown");
-    QTest::addRow("release files name it") << "/etc/lsb-release"
-                                           << QByteArray("DISTRIB_ID=Ubuntu\nDISTRIB_RELEASE=20.04\n")
-                                           << QByteArray("Ubuntu 20.04");
+    QTest::addRow("release files name it")
+        << "/etc/lsb-release" << QByteArray("DISTRIB_ID=Ubuntu\nDISTRIB_RELEASE=20.04\n")
+        << QByteArray("Ubuntu 20.04");
     // A current Fedora has nothing but os-release.
     QTest::addRow("os-release only")
         << "/etc/os-release"
@@ -389,6 +393,51 @@ void TestStartup::shippedListKeepsOlderSystems()
     QCOMPARE(list.value(QStringLiteral("package_manager")).toString(), manager);
     QCOMPARE(list.value(QStringLiteral("basic_from_cd")).toString(), QString());
     QCOMPARE(list.value(QStringLiteral("devel_from_cd")).toStringList(), devel);
+}
+
+void TestStartup::textModeSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // LANGUAGE, the desktop's list; empty: unset
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("prompt");
+    QTest::addColumn<bool>("failureLine");
+    QTest::addRow("LANG only") << "" << "pl_PL.UTF-8" << QByteArray("# Podaj login:") << false;
+    // LANGUAGE comes first, as on a desktop that was told to prefer French.
+    QTest::addRow("LANGUAGE before LANG")
+        << "fr_FR:pl" << "pl_PL.UTF-8" << QByteArray("# Saisissez l'identifiant :") << false;
+    QTest::addRow("a later language") << "de:ru" << "de_DE.UTF-8" << QByteArray("# Введите логин:")
+                                      << false;
+    QTest::addRow("English") << "" << "C.UTF-8" << QByteArray("# Enter login:") << false;
+    QTest::addRow("no file for it") << "" << "de_DE.UTF-8" << QByteArray("# Enter login:") << true;
+}
+
+void TestStartup::textModeSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, prompt);
+    QFETCH(bool, failureLine);
+    if (geteuid() != 0)
+        QSKIP("the text mode runs only as root");
+    SysRoot root;
+    layOutUbuntu(root, "8.04");
+    QProcess process;
+    QProcessEnvironment env = root.environment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    if (!language.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), language);
+    env.insert(QStringLiteral("LANG"), lang);
+    process.setProcessEnvironment(env);
+    process.start(korvixBinary, {QStringLiteral("-c")});
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(out.contains(prompt), (out + err).constData());
+    // Said only when no place had a file for any of the languages.
+    QCOMPARE(err.contains("Failed to load the"), failureLine);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
