@@ -16,7 +16,7 @@
 static void registerResources()
 {
     Q_INIT_RESOURCE(quillet);
-    Q_INIT_RESOURCE(quillet_translations);
+    Q_INIT_RESOURCE(Quillet_translations);
 }
 
 void Quillet::initResources()
