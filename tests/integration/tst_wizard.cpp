@@ -619,6 +619,15 @@ void TestWizard::keyboard()
     QVERIFY(next->isDefault());
     QTRY_VERIFY(next->isEnabled());
     QTRY_COMPARE(m_gui->focusWidget(), next);
+    // The keyboard's place is seen: an orange frame inside the black button.
+    m_gui->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_gui.data()));
+    QTRY_VERIFY(next->hasFocus());
+    const QImage focused = next->grab().toImage();
+    bool orange = false;
+    for (int x = 0; x < focused.width() && !orange; ++x)
+        orange = focused.pixelColor(x, focused.height() / 2) == QColor(204, 134, 62);
+    QVERIFY(orange);
     QTest::keyClick(m_gui.data(), Qt::Key_Return);
     QTRY_VERIFY(widget<QWidget>("settingsForm")->isVisible());
     QTRY_VERIFY(widget<QPushButton>("buttonBack")->isEnabled());
