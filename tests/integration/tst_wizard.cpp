@@ -14,6 +14,7 @@
 #include "serviceparser.h"
 #include "stagecolumn.h"
 #include "sysroot.h"
+#include "systemname.h"
 #include "table.h"
 
 #include <QAbstractSpinBox>
@@ -58,6 +59,7 @@ private slots:
     void accountIsChecked_data();
     void accountIsChecked();
 
+    void unknownSystemIsRefused();
     void keyboard();
     void countryFromTheLocale_data();
     void countryFromTheLocale();
@@ -608,6 +610,28 @@ void TestWizard::accountIsChecked()
     QTRY_COMPARE(widget<QWidget>("barSettings")->y(), column->topY(1));
     QTRY_VERIFY(widget<QPushButton>("buttonBack")->isEnabled());
     QCOMPARE(widget<QPushButton>("buttonNext")->isEnabled(), reason.isEmpty());
+}
+
+// The graphical refusal: the system by os-release's name, the supported ones, and status 1 (the
+// text mode's is checked on the real program in tst_startup).
+void TestWizard::unknownSystemIsRefused()
+{
+    SysRoot fedora; // KORVIX_SYSROOT is this one while it lives
+    QVERIFY(fedora.write(QStringLiteral("/etc/os-release"),
+                         "NAME=\"Fedora Linux\"\nVERSION_ID=40\nID=fedora\n"
+                         "PRETTY_NAME=\"Fedora Linux 40 (Workstation Edition)\"\n"));
+    const SystemName system(QCoreApplication::applicationDirPath());
+    QVERIFY(!system.isSupported());
+    QCOMPARE(system.displayName(), QStringLiteral("Fedora Linux 40 (Workstation Edition)"));
+    m_boxes->answer(QStringLiteral("OK"));
+    QCOMPARE(system.refuse(SystemName::Graphical), 1);
+    QCOMPARE(m_boxes->seen().size(), 1);
+    const QString shown = m_boxes->seen().first();
+    QVERIFY2(shown.startsWith(QStringLiteral("Unsupported system: Your system (Fedora Linux 40 "
+                                             "(Workstation Edition)) is currently unsupported.")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Debian 12, Debian 13,")), qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("Ubuntu 24.04")));
 }
 
 // Enter is "Next" wherever the focus is, the cursor waits in the first empty field, and Escape
