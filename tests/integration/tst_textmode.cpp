@@ -478,10 +478,15 @@ void TestTextMode::unwritableFilesFailTheRun_data()
 {
     QTest::addColumn<QString>("blocked"); // a directory stands where this file must go
     QTest::addColumn<QByteArray>("said");
-    QTest::addRow("connection script") << "/etc/ppp/peers/korvix" << QByteArray("Could not write PPPoA connection script!");
-    QTest::addRow("secrets") << "/etc/ppp/pap-secrets" << QByteArray("Could not write authorization scripts!");
-    QTest::addRow("resolv.conf") << "/etc/resolv.conf" << QByteArray("Could not set the DNS servers!");
-    QTest::addRow("daemon settings") << "/opt/korvix/.daemon_ng.ini" << QByteArray("Could not write the daemon settings");
+    QTest::addColumn<QByteArray>("step"); // as the closing list names it
+    QTest::addRow("connection script") << "/etc/ppp/peers/korvix" << QByteArray("Could not write PPPoA connection script!")
+                                       << QByteArray("Writing the connection files");
+    QTest::addRow("secrets") << "/etc/ppp/pap-secrets" << QByteArray("Could not write authorization scripts!")
+                             << QByteArray("Writing the connection files");
+    QTest::addRow("resolv.conf") << "/etc/resolv.conf" << QByteArray("Could not set the DNS servers!")
+                                 << QByteArray("Setting the DNS servers");
+    QTest::addRow("daemon settings") << "/opt/korvix/.daemon_ng.ini" << QByteArray("Could not write the daemon settings")
+                                     << QByteArray("Saving the connection settings");
 }
 
 // A file the connection needs that cannot be written is said on the screen and fails the run.
@@ -489,6 +494,7 @@ void TestTextMode::unwritableFilesFailTheRun()
 {
     QFETCH(QString, blocked);
     QFETCH(QByteArray, said);
+    QFETCH(QByteArray, step);
     layOutSystem(QStringLiteral("i686"));
     m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
     QFile::remove(m_root->path(blocked));
@@ -500,6 +506,10 @@ void TestTextMode::unwritableFilesFailTheRun()
     QVERIFY(!session->crashed());
     QVERIFY2(session->output().contains(said), session->output().right(2000).constData());
     QCOMPARE(session->exitCode(), 3);
+    // At the end, the failed step once more with what to do, and where the log goes.
+    const QByteArray end = session->output().mid(session->output().lastIndexOf("these steps failed"));
+    QVERIFY2(end.contains("\n#   - " + step + ": "), end.constData());
+    QVERIFY(end.contains("support@korvix.org"));
 }
 
 void TestTextMode::missingPackagesComeFromTheDisc()
