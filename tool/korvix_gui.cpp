@@ -316,6 +316,12 @@ void Korvix_GUI::unLockStartButton()
             problem = tr("Password: %1").arg(problem);
     }
     m_labelAccount->setText(problem);
+    if (!problem.isEmpty()) {
+        // A window's layout does not grow for a wrapped text by itself: the lines the text
+        // takes at the form's width are asked for as its minimum height.
+        const int width = m_settingsForm->layout()->contentsRect().width();
+        m_labelAccount->setMinimumHeight(m_labelAccount->heightForWidth(qMax(width, 100)));
+    }
     m_labelAccount->setVisible(!problem.isEmpty());
     bool ready =
         !m_leLogin->text().isEmpty() && !m_lePassword->text().isEmpty() && problem.isEmpty();
@@ -851,7 +857,8 @@ void Korvix_GUI::preselectCountry()
     QStringList countries;
     for (int i = 0; i < m_cbCountry->count(); ++i)
         countries << m_cbCountry->itemText(i);
-    const int index = countryIndexFor(countries, QLocale::system());
+    // The default locale is the system's unless a program (or a test) chose another.
+    const int index = countryIndexFor(countries, QLocale());
     if (index >= 0)
         m_cbCountry->setCurrentIndex(index);
 }

@@ -28,7 +28,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void accountIsChecked();
 
     void unknownSystemIsRefused();
+    void inEveryLanguage_data();
+    void inEveryLanguage();
     void keyboard();
     void countryFromTheLocale_data();
     void countryFromTheLocale();
@@ -632,6 +636,52 @@ void TestWizard::unknownSystemIsRefused()
              qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("Debian 12, Debian 13,")), qPrintable(shown));
     QVERIFY(shown.contains(QStringLiteral("Ubuntu 24.04")));
+}
+
+void TestWizard::inEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("country"); // preselected from the locale
+    QTest::addColumn<QString>("next");    // the Next button's text
+    QTest::addRow("el") << "el_GR" << QStringLiteral("Ελλάδα") << QStringLiteral("Επόμενο");
+    QTest::addRow("es") << "es_ES" << QStringLiteral("España") << QStringLiteral("Siguiente");
+    QTest::addRow("fr") << "fr_FR" << QStringLiteral("France") << QStringLiteral("Suivant");
+    QTest::addRow("pl") << "pl_PL" << QStringLiteral("Polska") << QStringLiteral("Dalej");
+    QTest::addRow("ro") << "ro_RO" << QStringLiteral("România") << QStringLiteral("Înainte");
+    QTest::addRow("ru") << "ru_RU" << QStringLiteral("Россия") << QStringLiteral("Далее");
+}
+
+// The longer texts of other languages fit as well, and the country is the user's.
+void TestWizard::inEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, country);
+    QFETCH(QString, next);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("korvix_") + locale, QStringLiteral(":translations/")));
+    QCoreApplication::installTranslator(&translator);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(previous);
+    });
+    m_gui.reset(new Korvix_GUI(0));
+    m_gui->show();
+    QTRY_COMPARE(m_gui->stage(), 1);
+    QTRY_VERIFY(widget<QWidget>("textPanel")->isVisible());
+    QCOMPARE(widget<QPushButton>("buttonNext")->text(), next);
+    checkNothingClipped(locale + QStringLiteral(" introduction"));
+    screenshot(locale + QStringLiteral("-1-introduction"));
+    clickWhenEnabled("buttonNext");
+    QTRY_VERIFY(widget<QWidget>("settingsForm")->isVisible());
+    QTRY_VERIFY(widget<QPushButton>("buttonBack")->isEnabled());
+    QCOMPARE(widget<QComboBox>("cbCountry")->currentText(), country);
+    QTest::mouseClick(widget<QCheckBox>("cbCustom"), Qt::LeftButton, {}, QPoint(8, 8));
+    widget<QLineEdit>("leLogin")->setText(QStringLiteral("łukasz"));
+    QVERIFY(widget<QLabel>("labelAccountProblem")->isVisible());
+    checkNothingClipped(locale + QStringLiteral(" settings"));
+    screenshot(locale + QStringLiteral("-2-settings"));
 }
 
 // Enter is "Next" wherever the focus is, the cursor waits in the first empty field, and Escape
