@@ -318,9 +318,10 @@ void Korvix_GUI::unLockStartButton()
     m_labelAccount->setText(problem);
     if (!problem.isEmpty()) {
         // A window's layout does not grow for a wrapped text by itself: the lines the text
-        // takes at the form's width are asked for as its minimum height.
-        const int width = m_settingsForm->layout()->contentsRect().width();
-        m_labelAccount->setMinimumHeight(m_labelAccount->heightForWidth(qMax(width, 100)));
+        // takes at the form's width are its height.
+        const QMargins margins = m_settingsForm->layout()->contentsMargins();
+        const int width = m_settingsForm->width() - margins.left() - margins.right();
+        m_labelAccount->setFixedHeight(m_labelAccount->heightForWidth(qMax(width, 100)));
     }
     m_labelAccount->setVisible(!problem.isEmpty());
     bool ready =
