@@ -144,8 +144,8 @@ Korvix_GUI::~Korvix_GUI()
     }
     delete m_serviceParser;
     // The buttons outlive this body; they must not keep a style that is gone.
-    m_buttonBack->setStyle(nullptr);
-    m_buttonNext->setStyle(nullptr);
+    for (QPushButton *button : {m_buttonLog, m_buttonBack, m_buttonNext})
+        button->setStyle(nullptr);
     delete m_buttonStyle;
 }
 
