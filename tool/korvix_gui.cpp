@@ -86,7 +86,7 @@ Korvix_GUI::Korvix_GUI(int packageLock, QWidget *parent)
     m_textErrors = tr("Configuration finished, but these steps failed and the connection may not "
                       "work:");
     m_textArchitecture =
-        tr("Configuration has been aborted because of an incompatible architecture - modem's "
+        tr("Configuration has been aborted because of an incompatible architecture - the modem's "
            "manufacturer does not provide any 64-bit compatible driver. You have to install the "
            "32-bit version of your system. We are sorry...");
 

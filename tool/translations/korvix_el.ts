@@ -143,10 +143,6 @@ You can easily manage your connection via the Connection Monitor provided with K
         <translation>Η ρύθμιση ολοκληρώθηκε, αλλά αυτά τα βήματα απέτυχαν και η σύνδεση ίσως να μη λειτουργεί:</translation>
     </message>
     <message>
-        <source>Configuration has been aborted because of an incompatible architecture - modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
-        <translation>Η ρύθμιση ματαιώθηκε λόγω μη συμβατής αρχιτεκτονικής - ο κατασκευαστής του μόντεμ δεν παρέχει οδηγό συμβατό με 64 bit. Πρέπει να εγκαταστήσετε την έκδοση 32 bit του συστήματός σας. Λυπούμαστε...</translation>
-    </message>
-    <message>
         <source>Korvix %1</source>
         <translation>Korvix %1</translation>
     </message>
@@ -287,6 +283,10 @@ You can easily manage your connection via the Connection Monitor provided with K
     <message>
         <source>Korvix Diagnostic Log could not be started (%1).</source>
         <translation>Δεν ήταν δυνατή η εκκίνηση του «Διαγνωστικό αρχείο καταγραφής Korvix» (%1).</translation>
+    </message>
+    <message>
+        <source>Configuration has been aborted because of an incompatible architecture - the modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
+        <translation>Η ρύθμιση ματαιώθηκε λόγω μη συμβατής αρχιτεκτονικής - ο κατασκευαστής του μόντεμ δεν παρέχει οδηγό συμβατό με 64 bit. Πρέπει να εγκαταστήσετε την έκδοση 32 bit του συστήματός σας. Λυπούμαστε...</translation>
     </message>
 </context>
 <context>

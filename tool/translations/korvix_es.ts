@@ -143,10 +143,6 @@ Puede gestionar fácilmente su conexión con el Monitor de conexión incluido en
         <translation>La configuración ha terminado, pero estos pasos han fallado y es posible que la conexión no funcione:</translation>
     </message>
     <message>
-        <source>Configuration has been aborted because of an incompatible architecture - modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
-        <translation>La configuración se ha interrumpido por una arquitectura incompatible: el fabricante del módem no ofrece ningún controlador compatible con 64 bits. Tiene que instalar la versión de 32 bits de su sistema. Lo sentimos...</translation>
-    </message>
-    <message>
         <source>Korvix %1</source>
         <translation>Korvix %1</translation>
     </message>
@@ -287,6 +283,10 @@ Puede gestionar fácilmente su conexión con el Monitor de conexión incluido en
     <message>
         <source>Korvix Diagnostic Log could not be started (%1).</source>
         <translation>No se ha podido iniciar Registro de diagnóstico de Korvix (%1).</translation>
+    </message>
+    <message>
+        <source>Configuration has been aborted because of an incompatible architecture - the modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
+        <translation>La configuración se ha interrumpido por una arquitectura incompatible: el fabricante del módem no ofrece ningún controlador compatible con 64 bits. Tiene que instalar la versión de 32 bits de su sistema. Lo sentimos...</translation>
     </message>
 </context>
 <context>

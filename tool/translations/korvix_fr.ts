@@ -143,10 +143,6 @@ Vous pouvez facilement gérer votre connexion avec le Moniteur de connexion four
         <translation>La configuration est terminée, mais ces étapes ont échoué et la connexion risque de ne pas fonctionner :</translation>
     </message>
     <message>
-        <source>Configuration has been aborted because of an incompatible architecture - modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
-        <translation>La configuration a été interrompue à cause d&apos;une architecture incompatible : le fabricant du modem ne fournit aucun pilote compatible 64 bits. Vous devez installer la version 32 bits de votre système. Nous en sommes désolés...</translation>
-    </message>
-    <message>
         <source>Korvix %1</source>
         <translation>Korvix %1</translation>
     </message>
@@ -287,6 +283,10 @@ Vous pouvez facilement gérer votre connexion avec le Moniteur de connexion four
     <message>
         <source>Korvix Diagnostic Log could not be started (%1).</source>
         <translation>Impossible de lancer Journal de diagnostic Korvix (%1).</translation>
+    </message>
+    <message>
+        <source>Configuration has been aborted because of an incompatible architecture - the modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
+        <translation>La configuration a été interrompue à cause d&apos;une architecture incompatible : le fabricant du modem ne fournit aucun pilote compatible 64 bits. Vous devez installer la version 32 bits de votre système. Nous en sommes désolés...</translation>
     </message>
 </context>
 <context>

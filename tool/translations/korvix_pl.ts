@@ -143,10 +143,6 @@ Połączeniem łatwo zarządzać za pomocą Monitora połączenia dołączonego 
         <translation>Konfiguracja zakończona, ale te kroki się nie powiodły i połączenie może nie działać:</translation>
     </message>
     <message>
-        <source>Configuration has been aborted because of an incompatible architecture - modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
-        <translation>Konfiguracja została przerwana z powodu niezgodnej architektury - producent modemu nie dostarcza sterownika zgodnego z systemami 64-bitowymi. Musisz zainstalować 32-bitową wersję systemu. Przepraszamy...</translation>
-    </message>
-    <message>
         <source>Korvix %1</source>
         <translation>Korvix %1</translation>
     </message>
@@ -287,6 +283,10 @@ Połączeniem łatwo zarządzać za pomocą Monitora połączenia dołączonego 
     <message>
         <source>Korvix Diagnostic Log could not be started (%1).</source>
         <translation>Nie udało się uruchomić programu Log diagnostyczny Korvix (%1).</translation>
+    </message>
+    <message>
+        <source>Configuration has been aborted because of an incompatible architecture - the modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
+        <translation>Konfiguracja została przerwana z powodu niezgodnej architektury - producent modemu nie dostarcza sterownika zgodnego z systemami 64-bitowymi. Musisz zainstalować 32-bitową wersję systemu. Przepraszamy...</translation>
     </message>
 </context>
 <context>

@@ -143,10 +143,6 @@ Vă puteți gestiona ușor conexiunea prin Monitorul de conexiune inclus în Kor
         <translation>Configurarea s-a încheiat, dar acești pași au eșuat și este posibil ca conexiunea să nu funcționeze:</translation>
     </message>
     <message>
-        <source>Configuration has been aborted because of an incompatible architecture - modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
-        <translation>Configurarea a fost întreruptă din cauza unei arhitecturi incompatibile - producătorul modemului nu oferă niciun driver compatibil cu 64 de biți. Trebuie să instalați versiunea pe 32 de biți a sistemului. Ne pare rău...</translation>
-    </message>
-    <message>
         <source>Korvix %1</source>
         <translation>Korvix %1</translation>
     </message>
@@ -287,6 +283,10 @@ Vă puteți gestiona ușor conexiunea prin Monitorul de conexiune inclus în Kor
     <message>
         <source>Korvix Diagnostic Log could not be started (%1).</source>
         <translation>Jurnalul de diagnosticare Korvix nu a putut fi pornit (%1).</translation>
+    </message>
+    <message>
+        <source>Configuration has been aborted because of an incompatible architecture - the modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
+        <translation>Configurarea a fost întreruptă din cauza unei arhitecturi incompatibile - producătorul modemului nu oferă niciun driver compatibil cu 64 de biți. Trebuie să instalați versiunea pe 32 de biți a sistemului. Ne pare rău...</translation>
     </message>
 </context>
 <context>

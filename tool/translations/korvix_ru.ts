@@ -143,10 +143,6 @@ You can easily manage your connection via the Connection Monitor provided with K
         <translation>Настройка завершена, но эти шаги не удались, и подключение может не работать:</translation>
     </message>
     <message>
-        <source>Configuration has been aborted because of an incompatible architecture - modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
-        <translation>Настройка прервана из-за несовместимой архитектуры - производитель модема не предоставляет драйвер для 64-битных систем. Нужно установить 32-битную версию системы. Нам очень жаль...</translation>
-    </message>
-    <message>
         <source>Korvix %1</source>
         <translation>Korvix %1</translation>
     </message>
@@ -287,6 +283,10 @@ You can easily manage your connection via the Connection Monitor provided with K
     <message>
         <source>Korvix Diagnostic Log could not be started (%1).</source>
         <translation>Не удалось запустить «Диагностический журнал Korvix» (%1).</translation>
+    </message>
+    <message>
+        <source>Configuration has been aborted because of an incompatible architecture - the modem&apos;s manufacturer does not provide any 64-bit compatible driver. You have to install the 32-bit version of your system. We are sorry...</source>
+        <translation>Настройка прервана из-за несовместимой архитектуры - производитель модема не предоставляет драйвер для 64-битных систем. Нужно установить 32-битную версию системы. Нам очень жаль...</translation>
     </message>
 </context>
 <context>
