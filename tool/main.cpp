@@ -185,7 +185,9 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "-h" || arg == "--help") {
-            // Translations are not loaded yet; the text is the tool's own.
+            // In the user's language: an application object just for the translation.
+            QCoreApplication app(argc, argv);
+            installTranslation(app);
             printLine(stdout, tr(helpText));
             return 0;
         }
@@ -210,6 +212,8 @@ int main(int argc, char **argv)
     }
     if (!unknown.isEmpty()) {
         // A mistyped switch must not start the wizard, which aborts without a display.
+        QCoreApplication app(argc, argv);
+        installTranslation(app);
         printLine(stderr, QCoreApplication::translate("QObject", "Unknown argument: %1")
                               .arg(QString::fromLocal8Bit(unknown)));
         printLine(stderr, tr(helpText));

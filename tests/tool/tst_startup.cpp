@@ -45,6 +45,9 @@ Run run(const SysRoot &root, const QStringList &args, bool unprivileged = false,
 {
     QProcess process;
     QProcessEnvironment env = root.environment();
+    // The texts compared here are the English ones, whatever the tester's desktop speaks.
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     if (unprivileged && geteuid() == 0) {
         const QString copy = unprivilegedCopy();
         env.insert(QStringLiteral("LD_LIBRARY_PATH"), copy);
@@ -101,6 +104,7 @@ private slots:
     void currentSystemsAreSupported();
     void textModeSpeaksTheUsersLanguage_data();
     void textModeSpeaksTheUsersLanguage();
+    void helpInTheUsersLanguage();
 };
 
 void TestStartup::help_data()
@@ -401,14 +405,37 @@ void TestStartup::textModeSpeaksTheUsersLanguage_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QByteArray>("prompt");
     QTest::addColumn<bool>("failureLine");
-    QTest::addRow("LANG only") << "" << "pl_PL.UTF-8" << QByteArray("# Podaj login:") << false;
+    QTest::addRow("LANG only") << ""
+                               << "pl_PL.UTF-8" << QByteArray("# Podaj login:") << false;
     // LANGUAGE comes first, as on a desktop that was told to prefer French.
     QTest::addRow("LANGUAGE before LANG")
-        << "fr_FR:pl" << "pl_PL.UTF-8" << QByteArray("# Saisissez l'identifiant :") << false;
-    QTest::addRow("a later language") << "de:ru" << "de_DE.UTF-8" << QByteArray("# Введите логин:")
-                                      << false;
-    QTest::addRow("English") << "" << "C.UTF-8" << QByteArray("# Enter login:") << false;
-    QTest::addRow("no file for it") << "" << "de_DE.UTF-8" << QByteArray("# Enter login:") << true;
+        << "fr_FR:pl"
+        << "pl_PL.UTF-8" << QByteArray("# Saisissez l'identifiant :") << false;
+    QTest::addRow("a later language") << "de:ru"
+                                      << "de_DE.UTF-8" << QByteArray("# Введите логин:") << false;
+    QTest::addRow("English") << ""
+                             << "C.UTF-8" << QByteArray("# Enter login:") << false;
+    QTest::addRow("no file for it") << ""
+                                    << "de_DE.UTF-8" << QByteArray("# Enter login:") << true;
+}
+
+// The help too is in the user's language.
+void TestStartup::helpInTheUsersLanguage()
+{
+    SysRoot root;
+    QProcess process;
+    QProcessEnvironment env = root.environment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("pl"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("pl_PL.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(korvixBinary, {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray out = process.readAllStandardOutput();
+    QVERIFY2(out.startsWith("Korvix - narzędzie do konfiguracji połączenia ADSL.\n"),
+             out.constData());
+    QVERIFY(out.contains("--set-opendns"));
 }
 
 void TestStartup::textModeSpeaksTheUsersLanguage()
