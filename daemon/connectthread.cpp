@@ -2,13 +2,14 @@
 #include "connectthread.h"
 
 #include "daemonlog.h"
+#include "daemonsettings.h"
 #include "debuglog.h"
-#include "korvix_daemon.h"
+#include "modemcatalogue.h"
+#include "netinterface.h"
 #include "systeminfo.h"
 #include "systempath.h"
 
 #include <QDebug>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -104,22 +105,27 @@ void ConnectThread::run()
     }
 
     // The thread's own settings object: the main thread has another on the same file.
-    QSettings settings(Korvix_Daemon::settingsPath(), QSettings::IniFormat);
+    QSettings settings(DaemonSettings::path(), QSettings::IniFormat);
     QStringList arguments{QStringLiteral("debug"), QStringLiteral("linkname"),
                           QStringLiteral("korvix"), QStringLiteral("call")};
-    if (settings.value(QStringLiteral("vendor_id"), 0).toInt() == 1155) {
-        arguments << QStringLiteral("korvix_unicorn");
-        prepareInterface("prepareDSL0", QStringLiteral("dsl0"));
-    } else if (settings.value(QStringLiteral("protocol"), QStringLiteral("PPPoA")).toString() ==
+    const ModemCatalogue::Peer &peer =
+        *ModemCatalogue::forVendor(DaemonSettings::vendorId.value(settings, 0)).peer;
+    arguments << peer.name;
+    // The interface's log texts name the preparation after the device: prepareDSL0, prepareNAS0.
+    const QByteArray preparation = "prepare" + peer.device.toUpper().toLatin1();
+    if (peer.deviceFromDriver) {
+        prepareInterface(preparation.constData(), peer.device);
+    } else if (DaemonSettings::protocol.value(settings, QStringLiteral("PPPoA")) ==
                QLatin1String("PPPoE")) {
-        arguments << QStringLiteral("korvix");
-        prepareBridging(settings.value(QStringLiteral("vpi"), 0).toString() + QLatin1Char('.') +
-                        settings.value(QStringLiteral("vci"), 0).toString());
-        prepareInterface("prepareNAS0", QStringLiteral("nas0"));
-    } else {
-        arguments << QStringLiteral("korvix");
+        prepareBridging(DaemonSettings::vpi.text(settings, QStringLiteral("0")) +
+                        QLatin1Char('.') + DaemonSettings::vci.text(settings, QStringLiteral("0")));
+        prepareInterface(preparation.constData(), peer.device);
     }
-    arguments << settings.value(QStringLiteral("pppd_arguments")).toStringList();
+    arguments << DaemonSettings::pppdArguments.value(settings, QStringList());
+    // The daemon alone dials again when the link drops, with its backoff and never after a
+    // refused account; a peer file's "persist" would make pppd redial beside it. Options on the
+    // command line outrank those of the peer file, so this holds whatever the file says.
+    arguments << QStringLiteral("nopersist");
 
     QMutexLocker locker(&m_lock);
     m_arguments = arguments;
@@ -175,8 +181,7 @@ void ConnectThread::prepareInterface(const char *method, const QString &name)
     if (isCancelled())
         return;
     const QString prefix = QStringLiteral("ConnectThread::%1(): ").arg(QLatin1String(method));
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(name);
-    if (iface.isValid() && iface.flags().testFlag(QNetworkInterface::IsUp)) {
+    if (NetInterface::isUp(name)) {
         emit threadMessage(prefix + QStringLiteral("interface %1 is up.").arg(name));
         return;
     }
@@ -223,7 +228,7 @@ void ConnectThread::prepareBridging(const QString &vpiVci)
     emit threadMessage(QStringLiteral("ConnectThread::prepareBridging(): br2684ctl: success."));
     const QStringList address{QStringLiteral("addr"), QStringLiteral("add"),
                               QStringLiteral("192.168.0.1/32"), QStringLiteral("dev"),
-                              QStringLiteral("nas0")};
+                              ModemCatalogue::atmPeer().device};
     runCommand(QStringLiteral("ip"), address, 5000);
     pause(2000);
     const int second = runCommand(QStringLiteral("ip"), address, 5000);

@@ -2,16 +2,20 @@
 #include "korvix_daemon.h"
 
 #include "access.h"
+#include "account.h"
 #include "atomicfile.h"
 #include "compilerthread.h"
 #include "connectthread.h"
 #include "daemonadaptor.h"
 #include "daemonlog.h"
+#include "daemonsettings.h"
 #include "debuglog.h"
 #include "halinterface.h"
 #include "linestate.h"
-#include "modemtable.h"
+#include "modemcatalogue.h"
 #include "myprocess.h"
+#include "netinterface.h"
+#include "pppd.h"
 #include "restartmodem.h"
 #include "scriptmanager.h"
 #include "supervision.h"
@@ -25,7 +29,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QRegExp>
 #include <QSettings>
@@ -73,22 +76,14 @@ uint clampToUint(quint64 value)
 
 Korvix_Daemon::Korvix_Daemon()
     : m_bus(QDBusConnection::systemBus()),
-      m_settings(new QSettings(settingsPath(), QSettings::IniFormat, this)),
+      m_settings(new QSettings(DaemonSettings::path(), QSettings::IniFormat, this)),
       m_compilerThread(new CompilerThread(QString(), this)), m_lastAddedUdi(QStringLiteral("#")),
       m_newModemUdi(QStringLiteral("#")), m_deviceCheckTimer(new QTimer(this)),
-      m_statisticsTimer(new QTimer(this)), m_connectionTimeRetry(new QTimer(this)),
+      m_linkTimer(new QTimer(this)), m_connectionTimeRetry(new QTimer(this)),
       m_connectThread(new ConnectThread(&Korvix_Daemon::getModemState, this)),
       m_restartThread(new RestartModem(this)), m_pppd(new MyProcess(this)),
-      m_attemptTimer(new QTimer(this)), m_reconnectTimer(new QTimer(this)),
-      m_killTimer(new QTimer(this)),
-      m_localIpRegExp(QStringLiteral(
-          "^local\\s+IP\\s+address\\s+[0-9]{1,4}\\.[0-9]{1,4}\\.[0-9]{1,4}\\.[0-9]{1,4}")),
-      m_connectRegExp(
-          QStringLiteral("^Connect:\\s+[a-z]{2,4}[0-9}{1}\\s+<-->\\s+[a-z]{2,4}[0-9}{1}")),
-      m_authenticationFailureRegExp(QStringLiteral(
-          "^(rcvd \\[CHAP Failure id=.{1,5} \"permission denied\"\\])|(CHAP authentication "
-          "failed: permission denied)|(sent \\[LCP TermReq id=.{1,5} \"Failed to authenticate "
-          "ourselves to peer\"\\])"))
+      m_attemptTimer(new QTimer(this)), m_dialWait(new QTimer(this)),
+      m_reconnectTimer(new QTimer(this)), m_killTimer(new QTimer(this))
 {
     Q_INIT_RESOURCE(daemon);
     DaemonLog::startNewLog();
@@ -100,15 +95,13 @@ Korvix_Daemon::Korvix_Daemon()
     }
     new DaemonAdaptor(this);
 
-    m_statisticsTimer->setInterval(1000);
+    m_linkTimer->setInterval(1000);
     m_deviceCheckTimer->setSingleShot(true);
     m_connectionTimeRetry->setSingleShot(true);
     m_connectionTimeRetry->setInterval(1000);
-    connect(m_statisticsTimer, &QTimer::timeout, this,
-            QOverload<>::of(&Korvix_Daemon::getTransmissionStatistics));
+    connect(m_linkTimer, &QTimer::timeout, this, &Korvix_Daemon::watchLink);
     connect(m_connectionTimeRetry, &QTimer::timeout, this, &Korvix_Daemon::getConnectionTime);
     connect(this, &Korvix_Daemon::connectionEstablished, this, &Korvix_Daemon::verifyDNS);
-    connect(this, &Korvix_Daemon::connectionEstablished, this, &Korvix_Daemon::startStatistics);
     connect(this, &Korvix_Daemon::connectionTerminated, this, &Korvix_Daemon::stopStatistics);
 
     connect(m_restartThread, &QThread::started, this, &Korvix_Daemon::restartModemStarted);
@@ -124,6 +117,8 @@ Korvix_Daemon::Korvix_Daemon()
     m_attemptTimer->setSingleShot(true);
     m_attemptTimer->setInterval(90000);
     connect(m_attemptTimer, &QTimer::timeout, this, &Korvix_Daemon::attemptTimedOut);
+    m_dialWait->setInterval(200);
+    connect(m_dialWait, &QTimer::timeout, this, &Korvix_Daemon::dialWhenAlone);
     m_reconnectTimer->setSingleShot(true);
     connect(m_reconnectTimer, &QTimer::timeout, this, &Korvix_Daemon::reconnect);
     m_killTimer->setSingleShot(true);
@@ -141,11 +136,6 @@ Korvix_Daemon::~Korvix_Daemon()
     m_compilerThread->wait();
     // A running pppd keeps the link when the daemon goes; only the pipe to it closes.
     m_pppd->disconnect(this);
-}
-
-QString Korvix_Daemon::settingsPath()
-{
-    return Korvix::systemPath(QStringLiteral("/opt/korvix/.daemon_ng.ini"));
 }
 
 int Korvix_Daemon::start()
@@ -194,7 +184,9 @@ int Korvix_Daemon::start()
     if (getConnectionState() == 0) {
         // Started again under a running connection: pick the monitoring up where it was.
         DaemonLog::logConnectionEvent(QStringLiteral("Registered IP: ") + getIP(QString()));
-        startStatistics();
+        m_linkUp = true;
+        m_rates.restart();
+        m_linkTimer->start();
         getConnectionTime();
     }
     return 0;
@@ -223,14 +215,10 @@ void Korvix_Daemon::writeMissingBusPolicy()
 void Korvix_Daemon::testDriverAtStart()
 {
     m_settings->sync();
-    const int product = m_settings->value(QStringLiteral("product_id"), 0).toInt();
-    const int vendor = m_settings->value(QStringLiteral("vendor_id"), 0).toInt();
-    for (const DaemonModem &modem : daemonModems()) {
-        if (modem.contains(vendor, product)) {
-            m_compilerThread->setDriverName(modem.driver);
-            break;
-        }
-    }
+    const int product = DaemonSettings::productId.value(*m_settings, 0);
+    const int vendor = DaemonSettings::vendorId.value(*m_settings, 0);
+    if (const ModemCatalogue::Modem *modem = ModemCatalogue::find(vendor, product))
+        m_compilerThread->setDriverName(modem->module);
     // Without a configured modem there is no driver to test, and nothing to rebuild.
     if (m_compilerThread->driverName().isEmpty())
         return;
@@ -299,7 +287,7 @@ void Korvix_Daemon::setConnectAtBoot(bool connect)
 {
     if (!callerMayChange("setConnectAtBoot"))
         return;
-    m_settings->setValue(QStringLiteral("connect_at_boot"), connect);
+    DaemonSettings::connectAtBoot.setValue(*m_settings, connect);
     m_settings->sync();
 }
 
@@ -307,7 +295,7 @@ void Korvix_Daemon::setConnectAtModemPlug(bool connect)
 {
     if (!callerMayChange("setConnectAtModemPlug"))
         return;
-    m_settings->setValue(QStringLiteral("connect_at_modem_plug"), connect);
+    DaemonSettings::connectAtModemPlug.setValue(*m_settings, connect);
     m_settings->sync();
 }
 
@@ -320,46 +308,46 @@ void Korvix_Daemon::setIdlenessTime(int idleness)
                      .arg(idleness));
         return;
     }
-    m_settings->setValue(QStringLiteral("idleness"), idleness);
+    DaemonSettings::idleness.setValue(*m_settings, idleness);
     m_settings->sync();
 }
 
 bool Korvix_Daemon::getConnectAtBoot()
 {
     m_settings->sync();
-    return m_settings->value(QStringLiteral("connect_at_boot"), false).toBool();
+    return DaemonSettings::connectAtBoot.value(*m_settings, false);
 }
 
 bool Korvix_Daemon::getConnectAtModemPlug()
 {
     m_settings->sync();
-    return m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool();
+    return DaemonSettings::connectAtModemPlug.value(*m_settings, false);
 }
 
 int Korvix_Daemon::getIdlenessTime()
 {
     m_settings->sync();
-    return m_settings->value(QStringLiteral("idleness"), 0).toInt();
+    return DaemonSettings::idleness.value(*m_settings, 0);
 }
 
 QString Korvix_Daemon::getVPI()
 {
-    return settingString(QStringLiteral("vpi"));
+    return settingString(DaemonSettings::vpi.name());
 }
 
 QString Korvix_Daemon::getVCI()
 {
-    return settingString(QStringLiteral("vci"));
+    return settingString(DaemonSettings::vci.name());
 }
 
 QString Korvix_Daemon::getProtocol()
 {
-    return settingString(QStringLiteral("protocol"));
+    return settingString(DaemonSettings::protocol.name());
 }
 
 QString Korvix_Daemon::getService()
 {
-    return settingString(QStringLiteral("service"));
+    return settingString(DaemonSettings::service.name());
 }
 
 bool Korvix_Daemon::reply()
@@ -410,6 +398,8 @@ void Korvix_Daemon::startAttempt()
     m_reconnectTimer->stop();
     m_connecting = true;
     m_attemptActive = true;
+    m_pppdStarted = false;
+    m_wantLink = true;
     m_connectThread->start();
 }
 
@@ -449,11 +439,52 @@ void Korvix_Daemon::dial()
     }
     m_accountRefused = false;
     m_discoveryTimedOut = false;
+    m_attemptTimer->start();
+    // One pppd per link: one left from before (still negotiating, or started by hand) would dial
+    // the same account beside the new one and take its pid files over.
+    const QList<qint64> running = Supervision::runningLinkPppd();
+    if (running.isEmpty() && m_pppd->state() == QProcess::NotRunning) {
+        startPppd();
+        return;
+    }
+    QStringList pids;
+    for (qint64 pid : running)
+        pids << QString::number(pid);
+    writeLog(QStringLiteral("Korvix_Daemon::dial(): pppd %1 still runs for the link; ending it "
+                            "first.")
+                 .arg(pids.join(QLatin1Char(' '))));
+    stopLinkPppd();
+    m_dialWaitTicks = 0;
+    m_dialWait->start();
+}
+
+void Korvix_Daemon::dialWhenAlone()
+{
+    if (!m_attemptActive) {
+        m_dialWait->stop();
+        return;
+    }
+    if (m_pppd->state() == QProcess::NotRunning && Supervision::runningLinkPppd().isEmpty()) {
+        m_dialWait->stop();
+        startPppd();
+        return;
+    }
+    // SIGKILL follows SIGTERM after 3 s: what still runs after 10 s cannot be ended.
+    if (++m_dialWaitTicks >= 50) {
+        writeLog(QStringLiteral(
+            "Korvix_Daemon::dialWhenAlone(): the earlier pppd does not end; not dialling."));
+        finishAttempt(false);
+    }
+}
+
+void Korvix_Daemon::startPppd()
+{
     const QStringList arguments = m_connectThread->pppdArguments();
     writeLog(QStringLiteral("Korvix_Daemon::dial(): pppd ") + arguments.join(QLatin1Char(' ')));
     m_pppd->setEnvironment(m_connectThread->environment());
+    m_pppdStarted = true;
     m_pppd->start(QStringLiteral("pppd"), arguments);
-    m_attemptTimer->start();
+    m_linkTimer->start();
 }
 
 void Korvix_Daemon::attemptTimedOut()
@@ -465,10 +496,19 @@ void Korvix_Daemon::attemptTimedOut()
 
 void Korvix_Daemon::pppdFinished()
 {
-    writeLog(QStringLiteral("Korvix_Daemon::pppdFinished(): pppd returned %1.")
-                 .arg(m_pppd->exitStatus() == QProcess::NormalExit ? m_pppd->exitCode() : -1));
-    if (m_attemptActive && !m_connectThread->isRunning())
-        finishAttempt(false);
+    const bool normal = m_pppd->exitStatus() == QProcess::NormalExit;
+    const int code = normal ? m_pppd->exitCode() : -1;
+    writeLog(QStringLiteral("Korvix_Daemon::pppdFinished(): pppd returned %1 (%2).")
+                 .arg(code)
+                 .arg(normal ? Pppd::exitCodeMeaning(code) : QStringLiteral("it was killed")));
+    // An earlier pppd that ended while the next one waits is no news for the attempt.
+    if (!m_attemptActive || !m_pppdStarted)
+        return;
+    if (normal && code == Pppd::exitAuthenticationFailed)
+        accountRefused();
+    // With updetach pppd's foreground process ends with 0 once the first network protocol is
+    // up; the link's process goes on in the background. The link itself decides.
+    watchLink();
 }
 
 void Korvix_Daemon::finishAttempt(bool notSynchronized)
@@ -477,6 +517,7 @@ void Korvix_Daemon::finishAttempt(bool notSynchronized)
         return;
     m_attemptActive = false;
     m_attemptTimer->stop();
+    m_dialWait->stop();
     m_connecting = false;
     emit setEnabledConnect(true);
     if (notSynchronized)
@@ -493,37 +534,91 @@ void Korvix_Daemon::debugConnecting(const QByteArray &line)
     if (!m_secret.isEmpty())
         text.replace(m_secret, QStringLiteral("****"));
     writeLog(QStringLiteral("Korvix_Daemon::debugConnecting(): ") + text);
-    if (m_connectRegExp.indexIn(text) >= 0) {
+    switch (Pppd::classify(text)) {
+    case Pppd::Line::Connecting:
         qDebug() << "connectingRegExp";
-        m_connecting = true;
-        m_statisticsTimer->stop();
-    } else if (m_localIpRegExp.indexIn(text) >= 0) {
-        m_connecting = false;
-        m_keepUp = true;
-        m_backoffMs = firstReconnectDelayMs;
-        emit connectionEstablished();
-        emit IP(getIP(QString()));
-        emit defaultRoute(getDefaultRoute());
-        getConnectionTime();
-    } else if (m_authenticationFailureRegExp.indexIn(text) >= 0) {
-        // pppd reports one refusal in up to three lines: the user hears of it once.
-        if (m_accountRefused)
-            return;
-        m_accountRefused = true;
-        // The provider refused the account: trying again would only be refused again.
-        m_connecting = false;
-        m_keepUp = false;
-        m_reconnectTimer->stop();
-        stopSuiteProcesses();
-        emit invalidAccountData();
-    } else if (text.contains(QLatin1String("Timeout waiting for PADO packets"))) {
+        break;
+    case Pppd::Line::LocalAddress:
+        // pppd's word that IPCP is up; the interface's address has the last word.
+        watchLink();
+        break;
+    case Pppd::Line::AuthenticationRefused:
+        accountRefused();
+        break;
+    case Pppd::Line::DiscoveryTimeout:
         if (m_discoveryTimedOut)
             return;
         m_discoveryTimedOut = true;
         stopSuiteProcesses();
         m_connecting = false;
         emit connectionTimeout();
+        break;
+    case Pppd::Line::Other:
+        break;
     }
+}
+
+void Korvix_Daemon::accountRefused()
+{
+    // pppd reports one refusal in several lines and in its exit code: the user hears of it once.
+    if (m_accountRefused)
+        return;
+    m_accountRefused = true;
+    // The provider refused the account: trying again would only be refused again.
+    m_connecting = false;
+    m_keepUp = false;
+    m_wantLink = false;
+    m_reconnectTimer->stop();
+    stopSuiteProcesses();
+    emit invalidAccountData();
+}
+
+bool Korvix_Daemon::linkIsUp()
+{
+    return !NetInterface::ipv4Address(getInterface()).isEmpty();
+}
+
+// Once a second while pppd runs or the link is up, and at once on pppd's news: the link is up
+// when its interface has its IPv4 address, however that was announced (with IPv6CP up first,
+// pppd detaches before IPCP and its "local IP address" line goes only to the system log).
+void Korvix_Daemon::watchLink()
+{
+    const bool up = linkIsUp();
+    if (m_linkUp) {
+        if (up)
+            getTransmissionStatistics(QString());
+        else
+            linkLost();
+        return;
+    }
+    if (up && m_wantLink) {
+        linkCameUp();
+        return;
+    }
+    const bool pppdRuns =
+        m_pppd->state() != QProcess::NotRunning || !Supervision::runningLinkPppd().isEmpty();
+    // pppd ended, or detached and then gave up, before the link came up.
+    if (m_attemptActive && m_pppdStarted && !pppdRuns)
+        finishAttempt(false);
+    if (!m_attemptActive && !pppdRuns)
+        m_linkTimer->stop();
+}
+
+void Korvix_Daemon::linkCameUp()
+{
+    m_linkUp = true;
+    m_connecting = false;
+    m_keepUp = true;
+    m_backoffMs = firstReconnectDelayMs;
+    // A new connection's counters start again from 0: rates begin a new series, a second from
+    // now.
+    m_rates.restart();
+    m_linkTimer->start();
+    emit connectionEstablished();
+    emit IP(getIP(QString()));
+    emit defaultRoute(getDefaultRoute());
+    getConnectionTime();
+    finishAttempt(false);
 }
 
 void Korvix_Daemon::terminateConnection()
@@ -536,24 +631,26 @@ void Korvix_Daemon::disconnectNow()
 {
     DaemonLog::trace(QStringLiteral("Korvix_Daemon::terminateConnection()"));
     m_keepUp = false;
+    m_wantLink = false;
+    m_linkUp = false;
     m_reconnectTimer->stop();
     // A synchronisation wait still running must not dial afterwards.
     m_connectThread->cancel();
+    m_dialWait->stop();
     stopSuiteProcesses();
     emit connectionTerminated();
-    m_statisticsTimer->stop();
+    // An attempt whose pppd is not the daemon's child (detached, or not started yet) has nothing
+    // left that would end it.
+    if (m_attemptActive && !m_connectThread->isRunning() &&
+        m_pppd->state() == QProcess::NotRunning)
+        finishAttempt(false);
 }
 
-// Ends the suite's own pppd and bridge helper: SIGTERM first, so pppd can put the routes back,
-// SIGKILL about 3 s later for what is still there. Anything else a pid file may name is left.
-void Korvix_Daemon::stopSuiteProcesses()
+// Sends SIGTERM to those of the candidates that are the suite's own processes; SIGKILL follows
+// about 3 s later for what is still there.
+void Korvix_Daemon::stopProcesses(const QList<qint64> &candidates)
 {
-    const QString iface = getInterface();
-    QList<qint64> candidates{readPid(pppPidFile), readPid(pidFileOf(iface)),
-                             readPid(QStringLiteral("/var/run/nas0.pid"))};
-    if (m_pppd->state() != QProcess::NotRunning)
-        candidates << m_pppd->processId();
-    for (qint64 pid : qAsConst(candidates)) {
+    for (qint64 pid : candidates) {
         if (pid <= 1 || m_stopping.contains(pid))
             continue;
         if (!Supervision::isSuiteProcess(pid)) {
@@ -566,11 +663,30 @@ void Korvix_Daemon::stopSuiteProcesses()
         kill(pid_t(pid), SIGTERM);
         m_stopping << pid;
     }
+    if (!m_stopping.isEmpty())
+        m_killTimer->start();
+}
+
+// Every pppd of the link: the one the daemon started and any other with the link's name.
+void Korvix_Daemon::stopLinkPppd()
+{
+    QList<qint64> candidates = Supervision::runningLinkPppd();
+    if (m_pppd->state() != QProcess::NotRunning)
+        candidates << m_pppd->processId();
+    stopProcesses(candidates);
+}
+
+// Ends the suite's own pppd and bridge helper: SIGTERM first, so pppd can put the routes back,
+// SIGKILL about 3 s later for what is still there. Anything else a pid file may name is left.
+void Korvix_Daemon::stopSuiteProcesses()
+{
+    const QString iface = getInterface();
+    stopLinkPppd();
+    stopProcesses({readPid(pppPidFile), readPid(pidFileOf(iface)),
+                   readPid(QStringLiteral("/var/run/nas0.pid"))});
     m_stoppingInterface = iface;
     if (m_stopping.isEmpty())
-        removePidFiles(iface);
-    else
-        m_killTimer->start();
+        removeStalePidFiles(iface);
 }
 
 void Korvix_Daemon::killStragglers()
@@ -583,19 +699,27 @@ void Korvix_Daemon::killStragglers()
         }
     }
     m_stopping.clear();
-    removePidFiles(m_stoppingInterface);
+    removeStalePidFiles(m_stoppingInterface);
 }
 
-void Korvix_Daemon::removePidFiles(const QString &iface)
+// pppd removes its pid files itself when it ends; those of a killed pppd, or naming a process
+// that is not the link's, go. A new pppd's files stay.
+void Korvix_Daemon::removeStalePidFiles(const QString &iface)
 {
-    QFile::remove(Korvix::systemPath(pidFileOf(iface)));
-    QFile::remove(Korvix::systemPath(pppPidFile));
+    for (const QString &file : {pidFileOf(iface), pppPidFile}) {
+        const qint64 pid = readPid(file);
+        if (pid <= 1 || !Supervision::isSuiteProcess(pid))
+            QFile::remove(Korvix::systemPath(file));
+    }
 }
 
 void Korvix_Daemon::linkLost()
 {
     writeLog(QStringLiteral("Korvix_Daemon::linkLost(): the link went down."));
-    stopStatistics();
+    m_linkUp = false;
+    m_wantLink = false;
+    // What is left of the link's pppd goes: the daemon alone dials again.
+    stopLinkPppd();
     emit connectionTerminated();
     emit connectionState(2);
     if (m_keepUp)
@@ -670,14 +794,14 @@ void Korvix_Daemon::verifyDevice()
     int product = 0;
     if (!usbIds(m_lastAddedUdi, &vendor, &product))
         return;
-    if (vendor == m_settings->value(QStringLiteral("vendor_id"), -1).toInt() &&
-        product == m_settings->value(QStringLiteral("product_id"), -1).toInt()) {
+    if (vendor == DaemonSettings::vendorId.value(*m_settings, -1) &&
+        product == DaemonSettings::productId.value(*m_settings, -1)) {
         m_modemPlugged = true;
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: modem plugged"));
-        emit modemPlugged(m_settings->value(QStringLiteral("modem")).toString());
+        emit modemPlugged(DaemonSettings::modem.value(*m_settings, QString()));
         const bool connectOnPlug =
-            m_settings->value(QStringLiteral("autoconnect"), false).toBool() ||
-            m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool();
+            DaemonSettings::autoconnect.value(*m_settings, false) ||
+            DaemonSettings::connectAtModemPlug.value(*m_settings, false);
         if (getConnectionState() == 2 && connectOnPlug) {
             DaemonLog::trace(
                 QStringLiteral("Korvix_Daemon::verifyDevice: emit establishConnection()"));
@@ -687,23 +811,20 @@ void Korvix_Daemon::verifyDevice()
     }
     if (m_modemPlugged)
         return;
-    for (const DaemonModem &modem : daemonModems()) {
-        if (modem.contains(vendor, product)) {
-            DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: new modem plugged."));
-            m_newModemName = modem.name;
-            m_newModemUdi = m_lastAddedUdi;
-            m_newVendorId = vendor;
-            m_newProductId = product;
-            emit newModemPlugged(modem.name);
-            return;
-        }
+    if (const ModemCatalogue::Modem *modem = ModemCatalogue::find(vendor, product)) {
+        DaemonLog::trace(QStringLiteral("Korvix_Daemon::verifyDevice: new modem plugged."));
+        m_newModemName = modem->name;
+        m_newModemUdi = m_lastAddedUdi;
+        m_newVendorId = vendor;
+        m_newProductId = product;
+        emit newModemPlugged(modem->name);
     }
 }
 
 void Korvix_Daemon::deviceRemoved(const QString &udi)
 {
     m_settings->sync();
-    if (udi == m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString()) {
+    if (udi == DaemonSettings::udi.value(*m_settings, QStringLiteral("#"))) {
         DaemonLog::trace(QStringLiteral("Korvix_Daemon::deviceRemoved: modem removed"));
         m_modemPlugged = false;
         emit modemUnplugged();
@@ -728,17 +849,17 @@ void Korvix_Daemon::useNewModem()
         return;
     }
     emit modemPlugged(m_newModemName);
-    m_settings->setValue(QStringLiteral("modem"), m_newModemName);
-    m_settings->setValue(QStringLiteral("vendor_id"), m_newVendorId);
-    m_settings->setValue(QStringLiteral("product_id"), m_newProductId);
-    m_settings->setValue(QStringLiteral("udi"), m_newModemUdi);
+    DaemonSettings::modem.setValue(*m_settings, m_newModemName);
+    DaemonSettings::vendorId.setValue(*m_settings, m_newVendorId);
+    DaemonSettings::productId.setValue(*m_settings, m_newProductId);
+    DaemonSettings::udi.setValue(*m_settings, m_newModemUdi);
     m_settings->sync();
     m_modemPlugged = true;
     m_newModemName.clear();
     m_newModemUdi.clear();
     m_newVendorId = -1;
     m_newProductId = -1;
-    if (m_settings->value(QStringLiteral("connect_at_modem_plug"), false).toBool())
+    if (DaemonSettings::connectAtModemPlug.value(*m_settings, false))
         connectNow();
 }
 
@@ -748,18 +869,8 @@ void Korvix_Daemon::setAccountData(const QString &login, const QString &password
 {
     if (!callerMayChange("setAccountData"))
         return;
-    // The words go into files a root pppd reads: nothing that could end the line or the quote
-    // in a way pppd reads differently, and no secret that pppd would take for a file name.
-    auto isLatin1 = [](const QString &text) {
-        for (const QChar c : text)
-            if (c.unicode() > 0xff)
-                return false;
-        return true;
-    };
-    if (login.isEmpty() || password.isEmpty() || !ScriptManager::isAcceptableAccountText(login) ||
-        !ScriptManager::isAcceptableAccountText(password) || !isLatin1(login) ||
-        !isLatin1(password) || password.startsWith(QLatin1Char('@')) || login.size() > 50 ||
-        password.size() > 50) {
+    // The words go into files a root pppd reads: the same rule as the configuration tool's.
+    if (!Account::isAcceptable(login, password)) {
         writeLog(QStringLiteral("Korvix_Daemon::setAccountData(): refused an empty or unwritable "
                                 "login or password."));
         emit accountDataChanged(false);
@@ -871,11 +982,7 @@ int Korvix_Daemon::getConnectionState()
 {
     if (m_connecting)
         return 1;
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(getInterface());
-    if (iface.isValid() && !iface.addressEntries().isEmpty() &&
-        !iface.addressEntries().constFirst().ip().toString().isEmpty())
-        return 0;
-    return 2;
+    return linkIsUp() ? 0 : 2;
 }
 
 // ---- hardware ----
@@ -893,7 +1000,7 @@ bool Korvix_Daemon::getIsModemPlugged()
         return false;
     }
     m_settings->sync();
-    const QString udi = m_settings->value(QStringLiteral("udi"), QStringLiteral("#")).toString();
+    const QString udi = DaemonSettings::udi.value(*m_settings, QStringLiteral("#"));
     return answer.arguments().constFirst().toStringList().contains(udi);
 }
 
@@ -901,8 +1008,8 @@ bool Korvix_Daemon::getIsModemPlugged()
 
 int Korvix_Daemon::getModemState()
 {
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    const int vendor = settings.value(QStringLiteral("vendor_id"), 0).toInt();
+    QSettings settings(DaemonSettings::path(), QSettings::IniFormat);
+    const int vendor = DaemonSettings::vendorId.value(settings, 0);
     const QByteArray log = LineState::readKernelLog();
     if (log.isEmpty()) {
         DaemonLog::writeLog(QStringLiteral("Korvix_Daemon::getModemState(): klogctl() <= 0!"));
@@ -927,13 +1034,12 @@ QString Korvix_Daemon::getIP()
 QString Korvix_Daemon::getIP(const QString &interface)
 {
     const QString name = interface.isEmpty() ? getInterface() : interface;
-    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(name);
     QString result;
-    if (!iface.isValid()) {
+    if (!NetInterface::exists(name)) {
         writeLog(QStringLiteral("Korvix_Daemon::getIP(): interface %1 is invalid!").arg(name));
         result = QStringLiteral("...");
-    } else if (!iface.addressEntries().isEmpty()) {
-        result = iface.addressEntries().constFirst().ip().toString();
+    } else {
+        result = NetInterface::firstAddress(name);
     }
     DaemonLog::trace(QStringLiteral("Korvix_Daemon::getIP(): returning IP: ") + result);
     return result;
@@ -958,27 +1064,14 @@ void Korvix_Daemon::verifyDNS()
     emit settingOpenDNS(m_dns.setServers(servers));
 }
 
-void Korvix_Daemon::startStatistics()
-{
-    // A new connection's counters start again from 0: rates begin a new series.
-    m_rates.restart();
-    m_statisticsTimer->start();
-}
-
 void Korvix_Daemon::stopStatistics()
 {
-    m_statisticsTimer->stop();
     m_connectionTimeRetry->stop();
     m_connectionTime = QTime();
 }
 
 void Korvix_Daemon::getTransmissionStatistics()
 {
-    // The tick runs only while connected; a link gone without terminateConnection has dropped.
-    if (getConnectionState() == 2) {
-        linkLost();
-        return;
-    }
     getTransmissionStatistics(QString());
 }
 

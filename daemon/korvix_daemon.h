@@ -7,7 +7,6 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
-#include <QRegExp>
 #include <QStringList>
 #include <QTime>
 
@@ -33,8 +32,6 @@ public:
     // be registered, 2 when the object cannot.
     int start();
 
-    // The path of the daemon's settings file. Every thread opens its own QSettings on it.
-    static QString settingsPath();
     // The modem line's state read from the kernel log (0 synchronized ... 5 unknown). Safe from
     // any thread: it reads the settings through its own object.
     static int getModemState();
@@ -102,6 +99,8 @@ private slots:
     void attemptTimedOut();
     void reconnect();
     void killStragglers();
+    void dialWhenAlone();
+    void watchLink();
     void deviceAdded(const QString &udi);
     void deviceRemoved(const QString &udi);
     void verifyDevice();
@@ -109,7 +108,6 @@ private slots:
     void getTransmissionStatistics(const QString &interface);
     void getTransmissionStatistics();
     QTime getConnectionTime();
-    void startStatistics();
     void stopStatistics();
 
 private:
@@ -122,11 +120,17 @@ private:
     void disconnectNow();
     void startAttempt();
     void dial();
+    void startPppd();
     void finishAttempt(bool notSynchronized);
+    void accountRefused();
+    bool linkIsUp();
+    void linkCameUp();
     void linkLost();
     void scheduleReconnect();
+    void stopProcesses(const QList<qint64> &candidates);
+    void stopLinkPppd();
     void stopSuiteProcesses();
-    void removePidFiles(const QString &iface);
+    void removeStalePidFiles(const QString &iface);
     bool rewriteAccountFile(const QString &systemPath, bool secrets, const QString &login,
                             const QString &password);
     bool usbIds(const QString &udi, int *vendor, int *product);
@@ -144,7 +148,9 @@ private:
     int m_newProductId = -1;
     QTime m_connectionTime;
     QTimer *m_deviceCheckTimer;
-    QTimer *m_statisticsTimer;
+    // Once a second from the moment pppd is started until the link and pppd are gone: whether
+    // the link is up (its interface has its IPv4 address), and while it is, the statistics.
+    QTimer *m_linkTimer;
     QTimer *m_connectionTimeRetry;
     // Last byte counters seen, kept across connections so each one's totals reach the log.
     quint64 m_previousRx = 0;
@@ -160,7 +166,19 @@ private:
     bool m_attemptActive = false;
     bool m_accountRefused = false;
     bool m_discoveryTimedOut = false;
+    // pppd of this attempt was started (false while preparing, or while an earlier pppd of the
+    // link is being ended first).
+    bool m_pppdStarted = false;
     QTimer *m_attemptTimer;
+    // Waits until no pppd of the link runs any more before dialling.
+    QTimer *m_dialWait;
+    int m_dialWaitTicks = 0;
+    // The link is up as far as the daemon has told (connectionEstablished without
+    // connectionTerminated since).
+    bool m_linkUp = false;
+    // A link that comes up is announced: set by an attempt, cleared when the user, the modem or
+    // the provider ends it and when it drops (until the next attempt).
+    bool m_wantLink = false;
     // Set once a connection came up: a link that drops is brought back until the user stops it,
     // the modem goes or the provider refuses the account.
     bool m_keepUp = false;
@@ -171,7 +189,4 @@ private:
     QTimer *m_killTimer;
     // The password of the attempt, so pppd's lines never carry it into the log.
     QString m_secret;
-    QRegExp m_localIpRegExp;
-    QRegExp m_connectRegExp;
-    QRegExp m_authenticationFailureRegExp;
 };

@@ -11,6 +11,8 @@
 #include "systeminfo.h"
 #include "systempath.h"
 
+#include "account.h"
+#include "daemonsettings.h"
 #include "dns_manager.h"
 #include "scriptmanager.h"
 #include "serviceparser.h"
@@ -26,5 +28,6 @@
 
 #include "halinterface.h"
 #include "mediamanager.h"
+#include "modemcatalogue.h"
 #include "modemmanager.h"
 #include "volume.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "korvix_cmd.h"
 
+#include "account.h"
 #include "korvix_thread.h"
 #include "mediamanager.h"
 #include "serviceparser.h"
@@ -121,6 +122,8 @@ Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
     m_worker = new Korvix_Thread(m_login, m_password, m_pppoe, m_vpi, m_vci, m_serviceName,
                                  m_dnsServers, false, false, packageLock, &m_status);
     connect(m_worker, &Korvix_Thread::waitingForDisc, this, &Korvix_Cmd::setVolumesList);
+    connect(m_worker, &Korvix_Thread::unauthenticatedPackages, this,
+            &Korvix_Cmd::askAboutUnauthenticated);
     connect(m_worker, &Korvix_Thread::modemDetected, this, &Korvix_Cmd::printMessage);
     connect(m_worker, &Korvix_Thread::message, this, &Korvix_Cmd::printMessage);
     connect(m_worker, &Korvix_Thread::stepFailed, this,
@@ -168,17 +171,14 @@ QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyT
     hashLine(prompt);
     wHash();
     QString text = consoleReadLine();
+    const Account::Field field = password ? Account::Field::Password : Account::Field::Login;
     for (;;) {
-        if (text.isEmpty()) {
-            hashLine(emptyText);
-        } else {
-            const QString problem =
-                Korvix_Thread::accountProblem(text, password ? Korvix_Thread::AccountField::Password
-                                                             : Korvix_Thread::AccountField::Login);
-            if (problem.isEmpty())
-                return text;
-            hashLine(problem);
-        }
+        const Account::Problem problem = Account::check(text, field);
+        if (problem == Account::Problem::None)
+            return text;
+        // The text mode's own words for an empty answer.
+        hashLine(problem == Account::Problem::Empty ? emptyText
+                                                    : Account::describe(problem, text));
         hashLine(prompt);
         wHash();
         text = consoleReadLine();
@@ -361,6 +361,21 @@ void Korvix_Cmd::setVolumesList()
             return;
         }
     }
+}
+
+void Korvix_Cmd::askAboutUnauthenticated(QString question)
+{
+    int answer = 0;
+    while (answer != 1 && answer != 2) {
+        separator();
+        for (const QString &text : question.split(QLatin1Char('\n')))
+            hashLine(text);
+        hashLine(tr("1. Yes, install them without verification."));
+        hashLine(tr("2. No, do not install them."));
+        wHash();
+        answer = readNumber();
+    }
+    m_worker->allowUnauthenticated(answer == 1);
 }
 
 void Korvix_Cmd::incompatibleArch()

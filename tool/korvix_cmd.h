@@ -31,6 +31,8 @@ signals:
 public slots:
     void printMessage(QString message);
     void setVolumesList();
+    // Packages cannot be authenticated: asks whether to install them all the same.
+    void askAboutUnauthenticated(QString question);
     void chooseCountry(QMap<int, QString> cMap);
     void chooseService(QMap<int, QString> sMap);
     void setServiceData(int VPI, int VCI, QString protocol, QStringList dnsServers);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "korvix_gui.h"
 
+#include "account.h"
 #include "korvix_style.h"
 #include "korvix_thread.h"
 #include "listbar.h"
@@ -306,15 +307,17 @@ void Korvix_GUI::unLockStartButton()
 {
     if (m_stage != 2 || m_timeline.state() == QTimeLine::Running)
         return;
-    QString problem = Korvix_Thread::accountProblem(m_leLogin->text());
-    if (!problem.isEmpty()) {
-        problem = tr("Login: %1").arg(problem);
-    } else {
-        problem = Korvix_Thread::accountProblem(m_lePassword->text(),
-                                                Korvix_Thread::AccountField::Password);
-        if (!problem.isEmpty())
-            problem = tr("Password: %1").arg(problem);
-    }
+    const QString login = m_leLogin->text();
+    const QString password = m_lePassword->text();
+    const Account::Problem loginProblem = Account::check(login, Account::Field::Login);
+    const Account::Problem passwordProblem = Account::check(password, Account::Field::Password);
+    // An empty field needs no explanation: the form is just not filled in yet.
+    QString problem;
+    if (loginProblem != Account::Problem::None && loginProblem != Account::Problem::Empty)
+        problem = tr("Login: %1").arg(Account::describe(loginProblem, login));
+    else if (passwordProblem != Account::Problem::None &&
+             passwordProblem != Account::Problem::Empty)
+        problem = tr("Password: %1").arg(Account::describe(passwordProblem, password));
     m_labelAccount->setText(problem);
     if (!problem.isEmpty()) {
         // A window's layout does not grow for a wrapped text by itself: the lines the text
@@ -325,7 +328,7 @@ void Korvix_GUI::unLockStartButton()
     }
     m_labelAccount->setVisible(!problem.isEmpty());
     bool ready =
-        !m_leLogin->text().isEmpty() && !m_lePassword->text().isEmpty() && problem.isEmpty();
+        loginProblem == Account::Problem::None && passwordProblem == Account::Problem::None;
     if (m_customSettings)
         ready =
             ready && !m_leCustomCountry->text().isEmpty() && !m_leCustomService->text().isEmpty();
@@ -560,6 +563,10 @@ void Korvix_GUI::startConfiguration()
     connect(m_worker, &Korvix_Thread::setVolumesList, m_volumeSelector,
             &VolumeSelector::setVolumes);
     connect(m_worker, &Korvix_Thread::waitingForDisc, m_volumeSelector, &QWidget::show);
+    connect(m_worker, &Korvix_Thread::unauthenticatedPackages, m_volumeSelector,
+            &VolumeSelector::askAboutUnauthenticated);
+    connect(m_volumeSelector, &VolumeSelector::unauthenticatedAnswered, m_worker,
+            &Korvix_Thread::allowUnauthenticated);
     connect(m_worker, &Korvix_Thread::detectingModem, m_modemPopup, &QWidget::show);
     connect(m_worker, &Korvix_Thread::modemDetected, this, &Korvix_GUI::modemDetected);
     connect(m_worker, &QThread::finished, this, &Korvix_GUI::reachFinish);

@@ -182,6 +182,20 @@ void VolumeSelector::cancel()
     }
 }
 
+void VolumeSelector::askAboutUnauthenticated(const QString &question)
+{
+    // The chooser itself is closed by now: the question belongs to the main window.
+    QMessageBox box(QMessageBox::Warning, tr("Unsigned packages"), question, QMessageBox::NoButton,
+                    parentWidget());
+    QPushButton *install =
+        box.addButton(tr("Install Without Verification"), QMessageBox::AcceptRole);
+    QPushButton *refuse = box.addButton(tr("Do Not Install"), QMessageBox::RejectRole);
+    box.setDefaultButton(refuse);
+    box.setEscapeButton(refuse);
+    box.exec();
+    emit unauthenticatedAnswered(box.clickedButton() == install);
+}
+
 void VolumeSelector::showEvent(QShowEvent *event)
 {
     // Each disc wait asks anew: an earlier answer does not let this one close silently.

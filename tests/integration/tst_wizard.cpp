@@ -55,6 +55,8 @@ private slots:
     void incompatibleArchitecture();
     void nothingToBuild();
     void discNeeded();
+    void unsignedDiscAsksFirst_data();
+    void unsignedDiscAsksFirst();
     void failuresEndWithTheFailureStatus_data();
     void failuresEndWithTheFailureStatus();
     void customSettings();
@@ -440,7 +442,8 @@ void TestWizard::discNeeded()
     waitForFinish();
     QVERIFY2(finishText().startsWith(successText), qPrintable(finishText()));
 
-    const QString mountPoint = m_root->path(QStringLiteral("/tmp/korvix_mnt"));
+    const QString mountPoint = ConfigFixture::discMountPoint(*m_fakes, *m_root);
+    QVERIFY(!mountPoint.isEmpty());
     const QStringList calls = m_fakes->callLines();
     const QString order = ConfigFixture::missingInOrder(
         calls, {QStringLiteral("dpkg -l"), QStringLiteral("mount /dev/sr0 ") + mountPoint,
@@ -454,6 +457,63 @@ void TestWizard::discNeeded()
     m_gui->worker()->volumeSelected(0);
     QTest::qWait(200);
     QCOMPARE(m_fakes->callsOf(QStringLiteral("mount")).size(), mounts);
+}
+
+void TestWizard::unsignedDiscAsksFirst_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("installed");
+    QTest::addRow("install") << "Install Without Verification" << true;
+    QTest::addRow("do not install") << "Do Not Install" << false;
+}
+
+// A disc without a signature: the wizard asks in a message box, saying where the packages come
+// from, and only an agreement lets them in.
+void TestWizard::unsignedDiscAsksFirst()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, installed);
+    m_fakes->setAnswer(QStringLiteral("dpkg"), ConfigFixture::dpkgListingWithoutBuildTools);
+    m_fakes->setScript(QStringLiteral("apt-cache"),
+                       "echo 'W: Unable to locate package build-essential' >&2\n");
+    m_fakes->setScript(QStringLiteral("apt-get"), ConfigFixture::unsignedDiscApt);
+    fillSettings();
+    startAndPlug(0x1110, 0x9041);
+    auto *chooser = widget<QWidget>("volumeSelector");
+    QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 20000);
+    const QString disc =
+        m_bus->insertDisc(QStringLiteral("volume_label_Ubuntu_7_10_u"), QStringLiteral("/dev/sr0"),
+                          QStringLiteral("Ubuntu 7.10 i386"));
+    QVERIFY(!disc.isEmpty());
+    m_plugged << disc;
+    auto *list = chooser->findChild<QListWidget *>(QStringLiteral("volumesList"));
+    QTRY_COMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    m_boxes->answer(button);
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("buttonOK")),
+                      Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_boxes->done(), 20000);
+    waitForFinish();
+
+    QCOMPARE(m_boxes->seen().size(), 1);
+    const QString question = m_boxes->seen().constFirst();
+    for (const char *text :
+         {"Unsigned packages: These packages cannot be authenticated: build-essential.",
+          "the disc \"Ubuntu 7.10 _Gutsy Gibbon_ - Release i386 (20071016)\": build-essential",
+          "http://archive.ubuntu.com: dpkg-dev", "Install them without verification?"})
+        QVERIFY2(question.contains(QLatin1String(text)), qPrintable(question));
+    bool allowed = false;
+    for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-get")))
+        allowed = allowed || call.contains(QStringLiteral("--allow-unauthenticated"));
+    QCOMPARE(allowed, installed);
+    const QString lines = widget<ProgressTable>("progressList")->lines().join(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(installed
+                                ? QStringLiteral("Installing without verification, as agreed: "
+                                                 "build-essential.")
+                                : QStringLiteral("Not installed, as they cannot be "
+                                                 "authenticated: build-essential.")),
+             qPrintable(lines));
+    QCOMPARE(m_gui->status(), installed ? 1 : 2);
 }
 
 void TestWizard::failuresEndWithTheFailureStatus_data()
@@ -583,6 +643,9 @@ void TestWizard::accountIsChecked_data()
         << QStringLiteral("user") << QStringLiteral("a\tb") << QStringLiteral("control characters");
     QTest::addRow("accented Latin-1 is fine")
         << QStringLiteral("józef") << QStringLiteral("x") << QString();
+    // pppd would cut a longer name.
+    QTest::addRow("a login longer than pppd keeps")
+        << QString(256, QLatin1Char('j')) << QStringLiteral("x") << QStringLiteral("longer than 255");
 }
 
 void TestWizard::accountIsChecked()

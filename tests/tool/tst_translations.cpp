@@ -15,6 +15,7 @@ private slots:
 void TestTranslations::complete_data()
 {
     QTest::addColumn<QString>("folder"); // the program's sources, below the source tree
+    QTest::addColumn<QStringList>("more"); // library sources whose texts the program shows
     QTest::addColumn<QString>("file");
     const QString source = QStringLiteral(KORVIX_SOURCE_DIR);
     const QStringList languages{"el", "es", "fr", "pl", "ro", "ru"};
@@ -23,7 +24,11 @@ void TestTranslations::complete_data()
         for (const QString &language : languages) {
             const QString file = QStringLiteral("%1/translations/%2_%3.ts")
                                      .arg(program.first, program.second, language);
-            QTest::addRow("%s", qPrintable(file)) << program.first << file;
+            // The wizard and the text mode explain a refused account in the library's words.
+            const QStringList more = program.first == QLatin1String("tool")
+                                         ? QStringList{"../lib/connection/account.cpp"}
+                                         : QStringList();
+            QTest::addRow("%s", qPrintable(file)) << program.first << more << file;
         }
     }
 }
@@ -31,6 +36,7 @@ void TestTranslations::complete_data()
 void TestTranslations::complete()
 {
     QFETCH(QString, folder);
+    QFETCH(QStringList, more);
     QFETCH(QString, file);
     const QDir source(QStringLiteral(KORVIX_SOURCE_DIR));
     QVERIFY2(QFile::exists(source.filePath(file)), qPrintable(file + " is missing"));
@@ -45,7 +51,8 @@ void TestTranslations::complete()
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     const QStringList sources = QDir(source.filePath(folder))
                                     .entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                                               QDir::Files, QDir::Name);
+                                               QDir::Files, QDir::Name) +
+                                more;
     lupdate.start(QStringLiteral(KORVIX_LUPDATE),
                   QStringList{QStringLiteral("-locations"), QStringLiteral("none")} + sources +
                       QStringList{QStringLiteral("-ts"), copy});

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>Account</name>
+    <message>
+        <source>It must not be empty.</source>
+        <translation>Δεν πρέπει να είναι κενό.</translation>
+    </message>
+    <message>
+        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
+        <translation>Δεν πρέπει να ξεκινά με «@»: η σύνδεση θα το διάβαζε ως όνομα αρχείου που περιέχει τον κωδικό.</translation>
+    </message>
+    <message>
+        <source>It must not contain line breaks or other control characters.</source>
+        <translation>Δεν πρέπει να περιέχει αλλαγές γραμμής ή άλλους χαρακτήρες ελέγχου.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; can not be written to the PPP secrets files; please use only Latin-1 characters.</source>
+        <translation>Ο χαρακτήρας «%1» δεν μπορεί να γραφτεί στα αρχεία μυστικών του PPP· χρησιμοποιήστε μόνο χαρακτήρες Latin-1.</translation>
+    </message>
+    <message>
+        <source>It must not be longer than %1 characters.</source>
+        <translation>Δεν πρέπει να ξεπερνά τους %1 χαρακτήρες.</translation>
+    </message>
+</context>
+<context>
     <name>Korvix_Cmd</name>
     <message>
         <source>No more input, the configuration is aborted.</source>
@@ -106,6 +129,14 @@ version of your system. Aborting...</source>
     <message>
         <source>Please insert a disc into the drive and press Enter to refresh the list.</source>
         <translation>Τοποθετήστε έναν δίσκο στη μονάδα και πατήστε Enter για ανανέωση της λίστας.</translation>
+    </message>
+    <message>
+        <source>1. Yes, install them without verification.</source>
+        <translation>1. Ναι, εγκατάσταση χωρίς επαλήθευση.</translation>
+    </message>
+    <message>
+        <source>2. No, do not install them.</source>
+        <translation>2. Όχι, να μην εγκατασταθούν.</translation>
     </message>
 </context>
 <context>
@@ -291,18 +322,6 @@ You can easily manage your connection via the Connection Monitor provided with K
 </context>
 <context>
     <name>Korvix_Thread</name>
-    <message>
-        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
-        <translation>Δεν πρέπει να ξεκινά με «@»: η σύνδεση θα το διάβαζε ως όνομα αρχείου που περιέχει τον κωδικό.</translation>
-    </message>
-    <message>
-        <source>It must not contain line breaks or other control characters.</source>
-        <translation>Δεν πρέπει να περιέχει αλλαγές γραμμής ή άλλους χαρακτήρες ελέγχου.</translation>
-    </message>
-    <message>
-        <source>The character &quot;%1&quot; cannot be written to the PPP secrets files; please use only Latin-1 characters.</source>
-        <translation>Ο χαρακτήρας «%1» δεν μπορεί να γραφτεί στα αρχεία μυστικών του PPP· χρησιμοποιήστε μόνο χαρακτήρες Latin-1.</translation>
-    </message>
     <message>
         <source>Getting system information...</source>
         <translation>Λήψη πληροφοριών συστήματος...</translation>
@@ -551,6 +570,42 @@ You can easily manage your connection via the Connection Monitor provided with K
         <source>The chosen volume could not be mounted on %1.</source>
         <translation>Δεν ήταν δυνατή η προσάρτηση του επιλεγμένου τόμου στο %1.</translation>
     </message>
+    <message>
+        <source>These packages cannot be authenticated: %1.</source>
+        <translation>Αυτά τα πακέτα δεν μπορούν να πιστοποιηθούν: %1.</translation>
+    </message>
+    <message>
+        <source>The installation disc carries no valid signature: nobody can tell whether its packages were changed.</source>
+        <translation>Ο δίσκος εγκατάστασης δεν φέρει έγκυρη υπογραφή: κανείς δεν μπορεί να πει αν τα πακέτα του έχουν αλλοιωθεί.</translation>
+    </message>
+    <message>
+        <source>Their source carries no valid signature: nobody can tell whether they were changed.</source>
+        <translation>Η πηγή τους δεν φέρει έγκυρη υπογραφή: κανείς δεν μπορεί να πει αν έχουν αλλοιωθεί.</translation>
+    </message>
+    <message>
+        <source>the disc &quot;%1&quot;</source>
+        <translation>ο δίσκος «%1»</translation>
+    </message>
+    <message>
+        <source>Where the packages come from:</source>
+        <translation>Από πού προέρχονται τα πακέτα:</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>Install them without verification?</source>
+        <translation>Να εγκατασταθούν χωρίς επαλήθευση;</translation>
+    </message>
+    <message>
+        <source>  Not installed, as they cannot be authenticated: %1.</source>
+        <translation>  Δεν εγκαταστάθηκαν, επειδή δεν μπορούν να πιστοποιηθούν: %1.</translation>
+    </message>
+    <message>
+        <source>  Installing without verification, as agreed: %1.</source>
+        <translation>  Εγκατάσταση χωρίς επαλήθευση, όπως συμφωνήθηκε: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -693,6 +748,18 @@ Korvix cannot work while a package manager is running. Please close it
     <message>
         <source>Continue Without Disc</source>
         <translation>Συνέχεια χωρίς δίσκο</translation>
+    </message>
+    <message>
+        <source>Unsigned packages</source>
+        <translation>Μη υπογεγραμμένα πακέτα</translation>
+    </message>
+    <message>
+        <source>Install Without Verification</source>
+        <translation>Εγκατάσταση χωρίς επαλήθευση</translation>
+    </message>
+    <message>
+        <source>Do Not Install</source>
+        <translation>Να μην εγκατασταθούν</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Account</name>
+    <message>
+        <source>It must not be empty.</source>
+        <translation>No puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
+        <translation>No debe empezar por «@»: la conexión lo tomaría por el nombre de un archivo con la contraseña.</translation>
+    </message>
+    <message>
+        <source>It must not contain line breaks or other control characters.</source>
+        <translation>No debe contener saltos de línea ni otros caracteres de control.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; can not be written to the PPP secrets files; please use only Latin-1 characters.</source>
+        <translation>El carácter «%1» no se puede escribir en los archivos de secretos de PPP; use solo caracteres Latin-1.</translation>
+    </message>
+    <message>
+        <source>It must not be longer than %1 characters.</source>
+        <translation>No puede tener más de %1 caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>Korvix_Cmd</name>
     <message>
         <source>No more input, the configuration is aborted.</source>
@@ -106,6 +129,14 @@ de su sistema. Abortando...</translation>
     <message>
         <source>Please insert a disc into the drive and press Enter to refresh the list.</source>
         <translation>Inserte un disco en la unidad y pulse Intro para actualizar la lista.</translation>
+    </message>
+    <message>
+        <source>1. Yes, install them without verification.</source>
+        <translation>1. Sí, instalarlos sin verificación.</translation>
+    </message>
+    <message>
+        <source>2. No, do not install them.</source>
+        <translation>2. No, no instalarlos.</translation>
     </message>
 </context>
 <context>
@@ -291,18 +322,6 @@ Puede gestionar fácilmente su conexión con el Monitor de conexión incluido en
 </context>
 <context>
     <name>Korvix_Thread</name>
-    <message>
-        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
-        <translation>No debe empezar por «@»: la conexión lo tomaría por el nombre de un archivo con la contraseña.</translation>
-    </message>
-    <message>
-        <source>It must not contain line breaks or other control characters.</source>
-        <translation>No debe contener saltos de línea ni otros caracteres de control.</translation>
-    </message>
-    <message>
-        <source>The character &quot;%1&quot; cannot be written to the PPP secrets files; please use only Latin-1 characters.</source>
-        <translation>El carácter «%1» no se puede escribir en los archivos de secretos de PPP; use solo caracteres Latin-1.</translation>
-    </message>
     <message>
         <source>Getting system information...</source>
         <translation>Obteniendo información del sistema...</translation>
@@ -551,6 +570,42 @@ Puede gestionar fácilmente su conexión con el Monitor de conexión incluido en
         <source>The chosen volume could not be mounted on %1.</source>
         <translation>No se ha podido montar el volumen elegido en %1.</translation>
     </message>
+    <message>
+        <source>These packages cannot be authenticated: %1.</source>
+        <translation>Estos paquetes no se pueden autenticar: %1.</translation>
+    </message>
+    <message>
+        <source>The installation disc carries no valid signature: nobody can tell whether its packages were changed.</source>
+        <translation>El disco de instalación no lleva ninguna firma válida: nadie puede saber si sus paquetes se han modificado.</translation>
+    </message>
+    <message>
+        <source>Their source carries no valid signature: nobody can tell whether they were changed.</source>
+        <translation>Su origen no lleva ninguna firma válida: nadie puede saber si se han modificado.</translation>
+    </message>
+    <message>
+        <source>the disc &quot;%1&quot;</source>
+        <translation>el disco «%1»</translation>
+    </message>
+    <message>
+        <source>Where the packages come from:</source>
+        <translation>De dónde vienen los paquetes:</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>Install them without verification?</source>
+        <translation>¿Instalarlos sin verificación?</translation>
+    </message>
+    <message>
+        <source>  Not installed, as they cannot be authenticated: %1.</source>
+        <translation>  No instalados, porque no se pueden autenticar: %1.</translation>
+    </message>
+    <message>
+        <source>  Installing without verification, as agreed: %1.</source>
+        <translation>  Instalando sin verificación, como se ha aceptado: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -693,6 +748,18 @@ Korvix no puede funcionar mientras se ejecuta un gestor de paquetes. Ciérrelo
     <message>
         <source>Continue Without Disc</source>
         <translation>Continuar sin disco</translation>
+    </message>
+    <message>
+        <source>Unsigned packages</source>
+        <translation>Paquetes sin firmar</translation>
+    </message>
+    <message>
+        <source>Install Without Verification</source>
+        <translation>Instalar sin verificación</translation>
+    </message>
+    <message>
+        <source>Do Not Install</source>
+        <translation>No instalar</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Account</name>
+    <message>
+        <source>It must not be empty.</source>
+        <translation>Il ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
+        <translation>Il ne doit pas commencer par « @ » : la connexion le prendrait pour le nom d&apos;un fichier contenant le mot de passe.</translation>
+    </message>
+    <message>
+        <source>It must not contain line breaks or other control characters.</source>
+        <translation>Il ne doit contenir ni saut de ligne ni autre caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; can not be written to the PPP secrets files; please use only Latin-1 characters.</source>
+        <translation>Le caractère « %1 » ne peut pas être écrit dans les fichiers de secrets PPP ; veuillez n&apos;utiliser que des caractères Latin-1.</translation>
+    </message>
+    <message>
+        <source>It must not be longer than %1 characters.</source>
+        <translation>Il ne doit pas dépasser %1 caractères.</translation>
+    </message>
+</context>
+<context>
     <name>Korvix_Cmd</name>
     <message>
         <source>No more input, the configuration is aborted.</source>
@@ -106,6 +129,14 @@ de votre système. Abandon...</translation>
     <message>
         <source>Please insert a disc into the drive and press Enter to refresh the list.</source>
         <translation>Veuillez insérer un disque dans le lecteur et appuyer sur Entrée pour actualiser la liste.</translation>
+    </message>
+    <message>
+        <source>1. Yes, install them without verification.</source>
+        <translation>1. Oui, les installer sans vérification.</translation>
+    </message>
+    <message>
+        <source>2. No, do not install them.</source>
+        <translation>2. Non, ne pas les installer.</translation>
     </message>
 </context>
 <context>
@@ -291,18 +322,6 @@ Vous pouvez facilement gérer votre connexion avec le Moniteur de connexion four
 </context>
 <context>
     <name>Korvix_Thread</name>
-    <message>
-        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
-        <translation>Il ne doit pas commencer par « @ » : la connexion le prendrait pour le nom d&apos;un fichier contenant le mot de passe.</translation>
-    </message>
-    <message>
-        <source>It must not contain line breaks or other control characters.</source>
-        <translation>Il ne doit contenir ni saut de ligne ni autre caractère de contrôle.</translation>
-    </message>
-    <message>
-        <source>The character &quot;%1&quot; cannot be written to the PPP secrets files; please use only Latin-1 characters.</source>
-        <translation>Le caractère « %1 » ne peut pas être écrit dans les fichiers de secrets PPP ; veuillez n&apos;utiliser que des caractères Latin-1.</translation>
-    </message>
     <message>
         <source>Getting system information...</source>
         <translation>Récupération des informations système...</translation>
@@ -551,6 +570,42 @@ Vous pouvez facilement gérer votre connexion avec le Moniteur de connexion four
         <source>The chosen volume could not be mounted on %1.</source>
         <translation>Le volume choisi n&apos;a pas pu être monté sur %1.</translation>
     </message>
+    <message>
+        <source>These packages cannot be authenticated: %1.</source>
+        <translation>Ces paquets ne peuvent pas être authentifiés : %1.</translation>
+    </message>
+    <message>
+        <source>The installation disc carries no valid signature: nobody can tell whether its packages were changed.</source>
+        <translation>Le disque d&apos;installation ne porte aucune signature valide : personne ne peut dire si ses paquets ont été modifiés.</translation>
+    </message>
+    <message>
+        <source>Their source carries no valid signature: nobody can tell whether they were changed.</source>
+        <translation>Leur source ne porte aucune signature valide : personne ne peut dire s&apos;ils ont été modifiés.</translation>
+    </message>
+    <message>
+        <source>the disc &quot;%1&quot;</source>
+        <translation>le disque « %1 »</translation>
+    </message>
+    <message>
+        <source>Where the packages come from:</source>
+        <translation>Provenance des paquets :</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1 : %2</translation>
+    </message>
+    <message>
+        <source>Install them without verification?</source>
+        <translation>Les installer sans vérification ?</translation>
+    </message>
+    <message>
+        <source>  Not installed, as they cannot be authenticated: %1.</source>
+        <translation>  Non installés, car ils ne peuvent pas être authentifiés : %1.</translation>
+    </message>
+    <message>
+        <source>  Installing without verification, as agreed: %1.</source>
+        <translation>  Installation sans vérification, comme convenu : %1.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -693,6 +748,18 @@ Korvix ne peut pas fonctionner tant qu&apos;un gestionnaire de paquets tourne. V
     <message>
         <source>Continue Without Disc</source>
         <translation>Continuer sans disque</translation>
+    </message>
+    <message>
+        <source>Unsigned packages</source>
+        <translation>Paquets non signés</translation>
+    </message>
+    <message>
+        <source>Install Without Verification</source>
+        <translation>Installer sans vérification</translation>
+    </message>
+    <message>
+        <source>Do Not Install</source>
+        <translation>Ne pas installer</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Account</name>
+    <message>
+        <source>It must not be empty.</source>
+        <translation>Nie może być pusty.</translation>
+    </message>
+    <message>
+        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
+        <translation>Nie może zaczynać się od &quot;@&quot;: połączenie odczytałoby go jako nazwę pliku z hasłem.</translation>
+    </message>
+    <message>
+        <source>It must not contain line breaks or other control characters.</source>
+        <translation>Nie może zawierać znaków końca wiersza ani innych znaków sterujących.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; can not be written to the PPP secrets files; please use only Latin-1 characters.</source>
+        <translation>Znaku &quot;%1&quot; nie można zapisać w plikach haseł PPP; używaj tylko znaków Latin-1.</translation>
+    </message>
+    <message>
+        <source>It must not be longer than %1 characters.</source>
+        <translation>Nie może być dłuższy niż %1 znaków.</translation>
+    </message>
+</context>
+<context>
     <name>Korvix_Cmd</name>
     <message>
         <source>No more input, the configuration is aborted.</source>
@@ -106,6 +129,14 @@ wersję systemu. Przerywam...</translation>
     <message>
         <source>Please insert a disc into the drive and press Enter to refresh the list.</source>
         <translation>Włóż płytę do napędu i naciśnij Enter, aby odświeżyć listę.</translation>
+    </message>
+    <message>
+        <source>1. Yes, install them without verification.</source>
+        <translation>1. Tak, zainstaluj je bez weryfikacji.</translation>
+    </message>
+    <message>
+        <source>2. No, do not install them.</source>
+        <translation>2. Nie, nie instaluj ich.</translation>
     </message>
 </context>
 <context>
@@ -291,18 +322,6 @@ Połączeniem łatwo zarządzać za pomocą Monitora połączenia dołączonego 
 </context>
 <context>
     <name>Korvix_Thread</name>
-    <message>
-        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
-        <translation>Nie może zaczynać się od &quot;@&quot;: połączenie odczytałoby go jako nazwę pliku z hasłem.</translation>
-    </message>
-    <message>
-        <source>It must not contain line breaks or other control characters.</source>
-        <translation>Nie może zawierać znaków końca wiersza ani innych znaków sterujących.</translation>
-    </message>
-    <message>
-        <source>The character &quot;%1&quot; cannot be written to the PPP secrets files; please use only Latin-1 characters.</source>
-        <translation>Znaku &quot;%1&quot; nie można zapisać w plikach haseł PPP; używaj tylko znaków Latin-1.</translation>
-    </message>
     <message>
         <source>Getting system information...</source>
         <translation>Pobieranie informacji o systemie...</translation>
@@ -551,6 +570,42 @@ Połączeniem łatwo zarządzać za pomocą Monitora połączenia dołączonego 
         <source>The chosen volume could not be mounted on %1.</source>
         <translation>Nie udało się zamontować wybranego woluminu w %1.</translation>
     </message>
+    <message>
+        <source>These packages cannot be authenticated: %1.</source>
+        <translation>Tych pakietów nie można uwierzytelnić: %1.</translation>
+    </message>
+    <message>
+        <source>The installation disc carries no valid signature: nobody can tell whether its packages were changed.</source>
+        <translation>Płyta instalacyjna nie ma ważnego podpisu: nie da się stwierdzić, czy jej pakiety nie zostały zmienione.</translation>
+    </message>
+    <message>
+        <source>Their source carries no valid signature: nobody can tell whether they were changed.</source>
+        <translation>Ich źródło nie ma ważnego podpisu: nie da się stwierdzić, czy nie zostały zmienione.</translation>
+    </message>
+    <message>
+        <source>the disc &quot;%1&quot;</source>
+        <translation>płyta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Where the packages come from:</source>
+        <translation>Skąd pochodzą pakiety:</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>Install them without verification?</source>
+        <translation>Zainstalować je bez weryfikacji?</translation>
+    </message>
+    <message>
+        <source>  Not installed, as they cannot be authenticated: %1.</source>
+        <translation>  Nie zainstalowano, ponieważ nie można ich uwierzytelnić: %1.</translation>
+    </message>
+    <message>
+        <source>  Installing without verification, as agreed: %1.</source>
+        <translation>  Instalowanie bez weryfikacji, zgodnie z Twoją zgodą: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -693,6 +748,18 @@ Korvix nie może działać, gdy pracuje menedżer pakietów. Zamknij go
     <message>
         <source>Continue Without Disc</source>
         <translation>Kontynuuj bez płyty</translation>
+    </message>
+    <message>
+        <source>Unsigned packages</source>
+        <translation>Niepodpisane pakiety</translation>
+    </message>
+    <message>
+        <source>Install Without Verification</source>
+        <translation>Zainstaluj bez weryfikacji</translation>
+    </message>
+    <message>
+        <source>Do Not Install</source>
+        <translation>Nie instaluj</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
+    <name>Account</name>
+    <message>
+        <source>It must not be empty.</source>
+        <translation>Nu poate fi gol.</translation>
+    </message>
+    <message>
+        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
+        <translation>Nu trebuie să înceapă cu „@”: conexiunea l-ar citi ca numele unui fișier care conține parola.</translation>
+    </message>
+    <message>
+        <source>It must not contain line breaks or other control characters.</source>
+        <translation>Nu trebuie să conțină sfârșituri de rând sau alte caractere de control.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; can not be written to the PPP secrets files; please use only Latin-1 characters.</source>
+        <translation>Caracterul „%1” nu poate fi scris în fișierele de secrete PPP; folosiți doar caractere Latin-1.</translation>
+    </message>
+    <message>
+        <source>It must not be longer than %1 characters.</source>
+        <translation>Nu poate avea mai mult de %1 caractere.</translation>
+    </message>
+</context>
+<context>
     <name>Korvix_Cmd</name>
     <message>
         <source>No more input, the configuration is aborted.</source>
@@ -106,6 +129,14 @@ a sistemului. Se abandonează...</translation>
     <message>
         <source>Please insert a disc into the drive and press Enter to refresh the list.</source>
         <translation>Introduceți un disc în unitate și apăsați Enter pentru a reîmprospăta lista.</translation>
+    </message>
+    <message>
+        <source>1. Yes, install them without verification.</source>
+        <translation>1. Da, instalează-le fără verificare.</translation>
+    </message>
+    <message>
+        <source>2. No, do not install them.</source>
+        <translation>2. Nu, nu le instala.</translation>
     </message>
 </context>
 <context>
@@ -291,18 +322,6 @@ Vă puteți gestiona ușor conexiunea prin Monitorul de conexiune inclus în Kor
 </context>
 <context>
     <name>Korvix_Thread</name>
-    <message>
-        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
-        <translation>Nu trebuie să înceapă cu „@”: conexiunea l-ar citi ca numele unui fișier care conține parola.</translation>
-    </message>
-    <message>
-        <source>It must not contain line breaks or other control characters.</source>
-        <translation>Nu trebuie să conțină sfârșituri de rând sau alte caractere de control.</translation>
-    </message>
-    <message>
-        <source>The character &quot;%1&quot; cannot be written to the PPP secrets files; please use only Latin-1 characters.</source>
-        <translation>Caracterul „%1” nu poate fi scris în fișierele de secrete PPP; folosiți doar caractere Latin-1.</translation>
-    </message>
     <message>
         <source>Getting system information...</source>
         <translation>Se obțin informațiile despre sistem...</translation>
@@ -551,6 +570,42 @@ Vă puteți gestiona ușor conexiunea prin Monitorul de conexiune inclus în Kor
         <source>The chosen volume could not be mounted on %1.</source>
         <translation>Volumul ales nu a putut fi montat în %1.</translation>
     </message>
+    <message>
+        <source>These packages cannot be authenticated: %1.</source>
+        <translation>Aceste pachete nu pot fi autentificate: %1.</translation>
+    </message>
+    <message>
+        <source>The installation disc carries no valid signature: nobody can tell whether its packages were changed.</source>
+        <translation>Discul de instalare nu are nicio semnătură validă: nimeni nu poate spune dacă pachetele sale au fost modificate.</translation>
+    </message>
+    <message>
+        <source>Their source carries no valid signature: nobody can tell whether they were changed.</source>
+        <translation>Sursa lor nu are nicio semnătură validă: nimeni nu poate spune dacă au fost modificate.</translation>
+    </message>
+    <message>
+        <source>the disc &quot;%1&quot;</source>
+        <translation>discul „%1”</translation>
+    </message>
+    <message>
+        <source>Where the packages come from:</source>
+        <translation>De unde provin pachetele:</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>Install them without verification?</source>
+        <translation>Le instalați fără verificare?</translation>
+    </message>
+    <message>
+        <source>  Not installed, as they cannot be authenticated: %1.</source>
+        <translation>  Nu au fost instalate, deoarece nu pot fi autentificate: %1.</translation>
+    </message>
+    <message>
+        <source>  Installing without verification, as agreed: %1.</source>
+        <translation>  Se instalează fără verificare, după cum ați acceptat: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -693,6 +748,18 @@ Korvix nu poate funcționa cât timp rulează un manager de pachete. Închideți
     <message>
         <source>Continue Without Disc</source>
         <translation>Continuă fără disc</translation>
+    </message>
+    <message>
+        <source>Unsigned packages</source>
+        <translation>Pachete nesemnate</translation>
+    </message>
+    <message>
+        <source>Install Without Verification</source>
+        <translation>Instalează fără verificare</translation>
+    </message>
+    <message>
+        <source>Do Not Install</source>
+        <translation>Nu instala</translation>
     </message>
 </context>
 </TS>

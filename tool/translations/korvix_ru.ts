@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Account</name>
+    <message>
+        <source>It must not be empty.</source>
+        <translation>Он не должен быть пустым.</translation>
+    </message>
+    <message>
+        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
+        <translation>Он не должен начинаться с «@»: подключение прочитает его как имя файла с паролем.</translation>
+    </message>
+    <message>
+        <source>It must not contain line breaks or other control characters.</source>
+        <translation>Он не должен содержать переводы строк и другие управляющие символы.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; can not be written to the PPP secrets files; please use only Latin-1 characters.</source>
+        <translation>Символ «%1» нельзя записать в файлы секретов PPP; используйте только символы Latin-1.</translation>
+    </message>
+    <message>
+        <source>It must not be longer than %1 characters.</source>
+        <translation>Он не должен быть длиннее %1 символов.</translation>
+    </message>
+</context>
+<context>
     <name>Korvix_Cmd</name>
     <message>
         <source>No more input, the configuration is aborted.</source>
@@ -106,6 +129,14 @@ version of your system. Aborting...</source>
     <message>
         <source>Please insert a disc into the drive and press Enter to refresh the list.</source>
         <translation>Вставьте диск в привод и нажмите Enter, чтобы обновить список.</translation>
+    </message>
+    <message>
+        <source>1. Yes, install them without verification.</source>
+        <translation>1. Да, установить их без проверки.</translation>
+    </message>
+    <message>
+        <source>2. No, do not install them.</source>
+        <translation>2. Нет, не устанавливать их.</translation>
     </message>
 </context>
 <context>
@@ -291,18 +322,6 @@ You can easily manage your connection via the Connection Monitor provided with K
 </context>
 <context>
     <name>Korvix_Thread</name>
-    <message>
-        <source>It must not begin with &quot;@&quot;: the connection would read it as the name of a file holding the password.</source>
-        <translation>Он не должен начинаться с «@»: подключение прочитает его как имя файла с паролем.</translation>
-    </message>
-    <message>
-        <source>It must not contain line breaks or other control characters.</source>
-        <translation>Он не должен содержать переводы строк и другие управляющие символы.</translation>
-    </message>
-    <message>
-        <source>The character &quot;%1&quot; cannot be written to the PPP secrets files; please use only Latin-1 characters.</source>
-        <translation>Символ «%1» нельзя записать в файлы секретов PPP; используйте только символы Latin-1.</translation>
-    </message>
     <message>
         <source>Getting system information...</source>
         <translation>Получение сведений о системе...</translation>
@@ -551,6 +570,42 @@ You can easily manage your connection via the Connection Monitor provided with K
         <source>The chosen volume could not be mounted on %1.</source>
         <translation>Не удалось смонтировать выбранный том в %1.</translation>
     </message>
+    <message>
+        <source>These packages cannot be authenticated: %1.</source>
+        <translation>Эти пакеты невозможно проверить: %1.</translation>
+    </message>
+    <message>
+        <source>The installation disc carries no valid signature: nobody can tell whether its packages were changed.</source>
+        <translation>Установочный диск не имеет действительной подписи: никто не может сказать, не были ли изменены его пакеты.</translation>
+    </message>
+    <message>
+        <source>Their source carries no valid signature: nobody can tell whether they were changed.</source>
+        <translation>Их источник не имеет действительной подписи: никто не может сказать, не были ли они изменены.</translation>
+    </message>
+    <message>
+        <source>the disc &quot;%1&quot;</source>
+        <translation>диск «%1»</translation>
+    </message>
+    <message>
+        <source>Where the packages come from:</source>
+        <translation>Откуда пакеты:</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>Install them without verification?</source>
+        <translation>Установить их без проверки?</translation>
+    </message>
+    <message>
+        <source>  Not installed, as they cannot be authenticated: %1.</source>
+        <translation>  Не установлены, так как их невозможно проверить: %1.</translation>
+    </message>
+    <message>
+        <source>  Installing without verification, as agreed: %1.</source>
+        <translation>  Установка без проверки, как было согласовано: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -693,6 +748,18 @@ Korvix не может работать, пока запущен менедже�
     <message>
         <source>Continue Without Disc</source>
         <translation>Продолжить без диска</translation>
+    </message>
+    <message>
+        <source>Unsigned packages</source>
+        <translation>Неподписанные пакеты</translation>
+    </message>
+    <message>
+        <source>Install Without Verification</source>
+        <translation>Установить без проверки</translation>
+    </message>
+    <message>
+        <source>Do Not Install</source>
+        <translation>Не устанавливать</translation>
     </message>
 </context>
 </TS>
