@@ -64,5 +64,6 @@ private:
     QString m_serviceName;
     QStringList m_dnsServers;
     Step m_step = Step::Country;
-    int m_status = 0; // the worker's: 1 running or done, 2 a step failed
+    QStringList m_failures; // "step: advice" of every failed step
+    int m_status = 0;       // the worker's: 1 running or done, 2 a step failed
 };

@@ -106,10 +106,11 @@ bool Korvix_Thread::waitHere()
     return !isAborted();
 }
 
-void Korvix_Thread::setFailed()
+void Korvix_Thread::setFailed(const QString &step, const QString &advice)
 {
     if (m_status && *m_status == 1)
         *m_status = 2;
+    emit stepFailed(step, advice);
 }
 
 void Korvix_Thread::run()
@@ -139,7 +140,7 @@ void Korvix_Thread::releaseOwnMountPoint()
 
 void Korvix_Thread::runSteps()
 {
-    emit message(tr("Getting system informations..."));
+    emit message(tr("Getting system information..."));
     const QString kernel = Korvix::SystemInfo::getKernelRelease();
     const QString architecture = Korvix::SystemInfo::getArchitecture();
     emit message(tr("  Kernel: %1").arg(kernel));
@@ -274,7 +275,10 @@ bool Korvix_Thread::installPackageList(const QString &key, bool development)
                            : "Korvix_Thread::run(): basic packages' installation failed.\n");
     emit message(development ? tr("Development packages from CD installation failed!")
                              : tr("Basic packages from CD installation failed!"));
-    setFailed();
+    setFailed(development ? tr("Installing the development packages")
+                          : tr("Installing the basic packages"),
+              tr("Make sure the package sources can be reached (or have the installation disc "
+                 "at hand), then run Korvix again."));
     return false;
 }
 
@@ -389,8 +393,9 @@ void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
         if (archiveIsEmpty(driver.driverBundlePath)) {
             emit message(tr("    No driver source is shipped in %1: the driver was not built!")
                              .arg(driver.driverBundlePath));
-            if (m_status)
-                *m_status = 2;
+            setFailed(tr("Building the modem driver"),
+                      tr("This copy of Korvix carries no driver source for your modem: install "
+                         "the complete Korvix package, then run Korvix again."));
             return;
         }
 
@@ -410,8 +415,10 @@ void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
         if (compiler.compileDriver() != 0) {
             compiler.restoreDriver();
             emit message(tr("    Driver compilation failed!"));
-            if (m_status)
-                *m_status = 2;
+            setFailed(tr("Building the modem driver"),
+                      tr("Check that the development packages for the running kernel are "
+                         "installed (the build log is in /opt/korvix/logs), then run Korvix "
+                         "again."));
         } else {
             emit message(tr("  Installing driver"));
             if (debug)
@@ -422,8 +429,9 @@ void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
                 if (debug)
                     fprintf(pFile, "Korvix_Thread::run(): restoring driver.\n");
                 compiler.restoreDriver();
-                if (m_status)
-                    *m_status = 2;
+                setFailed(tr("Installing the modem driver"),
+                          tr("The previous driver was put back; restart the computer and run "
+                             "Korvix again."));
             }
         }
         return;
@@ -495,10 +503,11 @@ void Korvix_Thread::installFirmware()
 void Korvix_Thread::writeScripts()
 {
     emit message(tr("Creating scripts..."));
-    // Any file that could not be written leaves the connection unusable.
-    const auto scriptFailed = [this](const QString &text) {
+    // Any file that could not be written leaves the connection unusable; the step is listed once.
+    bool failed = false;
+    const auto scriptFailed = [&failed, this](const QString &text) {
         emit message(text);
-        setFailed();
+        failed = true;
     };
     if (!m_scriptManager->writeOptionsScript())
         scriptFailed(tr("  Could not write ppp options script!"));
@@ -522,10 +531,18 @@ void Korvix_Thread::writeScripts()
     m_scriptManager->writeUnicornOption(modprobePath, vpi, vci, pppoe);
     m_scriptManager->setScriptsPermissions();
     // QSettings writes quietly: only its status tells a full disk or a directory in the way.
+    if (failed)
+        setFailed(tr("Writing the connection files"),
+                  tr("Check that /etc/ppp can be written by root (a full disk or a read-only "
+                     "file system prevents it), then run Korvix again."));
     m_daemonSettings->sync();
-    if (m_daemonSettings->status() != QSettings::NoError)
-        scriptFailed(tr("  Could not write the daemon settings (%1)!")
-                         .arg(m_daemonSettings->fileName()));
+    if (m_daemonSettings->status() != QSettings::NoError) {
+        emit message(
+            tr("  Could not write the daemon settings (%1)!").arg(m_daemonSettings->fileName()));
+        setFailed(tr("Saving the connection settings"),
+                  tr("Check that %1 can be written by root, then run Korvix again.")
+                      .arg(m_daemonSettings->fileName()));
+    }
 }
 
 void Korvix_Thread::setDns()
@@ -534,12 +551,14 @@ void Korvix_Thread::setDns()
     QStringList servers = m_dnsServers;
     if (dns.setServers(servers) && dns.isFileCorrect())
         return;
-    emit message(tr("Setting OpenDSN as the default DNS servers..."));
+    emit message(tr("Setting OpenDNS as the default DNS servers..."));
     QStringList openDns{QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220")};
     if (dns.setServers(openDns))
         return;
     emit message(tr("  Could not set the DNS servers!"));
-    setFailed();
+    setFailed(tr("Setting the DNS servers"),
+              tr("Check that /etc/resolv.conf can be written, then set the servers with "
+                 "\"korvix --set-opendns\"."));
 }
 
 void Korvix_Thread::loadDriver()
@@ -570,7 +589,8 @@ void Korvix_Thread::startDaemon()
         busScript = Korvix::systemPath(QStringLiteral("/etc/init.d/dbusd"));
     if (!QFile::exists(busScript)) {
         emit message(tr("  Failed to restart the DBus daemon!"));
-        setFailed();
+        setFailed(tr("Starting the Korvix Daemon"),
+                  tr("Restart the computer: the daemon starts with the system."));
         return;
     }
     QProcess::execute(busScript, {QStringLiteral("restart")});
@@ -589,10 +609,18 @@ void Korvix_Thread::startDaemonWithSystemd(const QString &unit)
                           {QStringLiteral("reload"), QStringLiteral("dbus.service")}) != 0)
         emit message(tr("  Failed to reload the DBus daemon!"));
     emit message(tr("Running the Korvix Daemon..."));
-    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("enable"), unit}) != 0)
+    // Without the daemon there is no connection: these are failures, not remarks.
+    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("enable"), unit}) != 0) {
         emit message(tr("  Failed to register the Korvix Daemon to start at boot!"));
-    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("restart"), unit}) != 0)
+        setFailed(tr("Registering the Korvix Daemon to start at boot"),
+                  tr("Run \"systemctl enable %1\" as root.").arg(unit));
+    }
+    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("restart"), unit}) != 0) {
         emit message(tr("  Failed to start the Korvix Daemon!"));
+        setFailed(tr("Starting the Korvix Daemon"),
+                  tr("Run \"systemctl status %1\" as root to see why, or restart the computer.")
+                      .arg(unit));
+    }
     quit();
 }
 

@@ -33,6 +33,9 @@ public:
                   bool connectAtModemPlug, int packageLock, int *status);
     ~Korvix_Thread() override;
 
+    // Where the front ends send the user with a diagnostic log.
+    static constexpr char supportAddress[] = "support@korvix.org";
+
     bool canQuit() const;
     // Ends a modem or disc wait and makes run() return after the step it is in; callable from
     // any thread. The caller then waits for the thread.
@@ -46,6 +49,9 @@ public:
 
 signals:
     void message(QString);
+    // A step the connection needs has failed: what it was, and one sentence on what the user can
+    // do about it. Comes with the progress line that reports the failure.
+    void stepFailed(QString step, QString advice);
     void detectingModem();
     void modemDetected(QString name);
     void waitingForDisc();
@@ -66,8 +72,9 @@ public slots:
 private:
     // Runs this thread's event loop until quit() or abort(); false when aborted.
     bool waitHere();
-    // A failed step that leaves the connection unusable: the front end shows the failure text.
-    void setFailed();
+    // A failed step that leaves the connection unusable: the front end shows the failure text
+    // and lists the step with the advice.
+    void setFailed(const QString &step, const QString &advice);
     void runSteps();
     // False when the wait ended by an abort.
     bool waitForDisc();

@@ -164,9 +164,9 @@ void VolumeSelector::cancel()
 {
     QMessageBox box(QMessageBox::Question, tr("Cancel dialog"), tr("What do you want to do?"),
                     QMessageBox::NoButton, this);
-    QPushButton *abort = box.addButton(tr("Abort configuration"), QMessageBox::DestructiveRole);
+    QPushButton *abort = box.addButton(tr("Abort Configuration"), QMessageBox::DestructiveRole);
     QPushButton *back = box.addButton(tr("Back to Volume Selector"), QMessageBox::RejectRole);
-    QPushButton *skip = box.addButton(tr("Continue without disc"), QMessageBox::AcceptRole);
+    QPushButton *skip = box.addButton(tr("Continue Without Disc"), QMessageBox::AcceptRole);
     box.setEscapeButton(back);
     box.setDefaultButton(back);
     box.exec();
@@ -188,8 +188,8 @@ void VolumeSelector::askAboutUnauthenticated(const QString &question)
     QMessageBox box(QMessageBox::Warning, tr("Unsigned packages"), question, QMessageBox::NoButton,
                     parentWidget());
     QPushButton *install =
-        box.addButton(tr("Install without verification"), QMessageBox::AcceptRole);
-    QPushButton *refuse = box.addButton(tr("Do not install"), QMessageBox::RejectRole);
+        box.addButton(tr("Install Without Verification"), QMessageBox::AcceptRole);
+    QPushButton *refuse = box.addButton(tr("Do Not Install"), QMessageBox::RejectRole);
     box.setDefaultButton(refuse);
     box.setEscapeButton(refuse);
     box.exec();

@@ -294,7 +294,7 @@ void TestTextMode::dialogue_data()
         << 2 << QByteArray("other");
     QTest::addRow("empty and control-character logins are asked again")
         << QList<QByteArray>{"", "a\tb", "user", "pass", "%P", "%N", "1"}
-        << QList<QByteArray>{"Login can not be empty!", "control characters", "Enter password:"}
+        << QList<QByteArray>{"Login cannot be empty!", "control characters", "Enter password:"}
         << 1 << QByteArray("user");
     QTest::addRow("text outside Latin-1 is refused")
         << QList<QByteArray>{"\xc5\x82ukasz", "lukasz", "pass", "%P", "%N", "1"}
@@ -384,7 +384,7 @@ void TestTextMode::sagemOnOldKernelBuildsTheDriver()
 
     const QByteArray out = session->output();
     for (const char *text : {"# Sagem F@st 800 E4", "#   Kernel: 2.6.22-14-generic", "#   Compiling driver...",
-                             "#   Installing driver", "# Creating scripts...", "# Setting OpenDSN as the default DNS servers...",
+                             "#   Installing driver", "# Creating scripts...", "# Setting OpenDNS as the default DNS servers...",
                              "# Running the Korvix Daemon..."})
         QVERIFY2(out.contains(text), (QByteArray(text) + " in:\n" + out.right(1500)).constData());
     QVERIFY(!out.contains("failed"));
@@ -483,10 +483,15 @@ void TestTextMode::unwritableFilesFailTheRun_data()
 {
     QTest::addColumn<QString>("blocked"); // a directory stands where this file must go
     QTest::addColumn<QByteArray>("said");
-    QTest::addRow("connection script") << "/etc/ppp/peers/korvix" << QByteArray("Could not write PPPoA connection script!");
-    QTest::addRow("secrets") << "/etc/ppp/pap-secrets" << QByteArray("Could not write authorization scripts!");
-    QTest::addRow("resolv.conf") << "/etc/resolv.conf" << QByteArray("Could not set the DNS servers!");
-    QTest::addRow("daemon settings") << "/opt/korvix/.daemon_ng.ini" << QByteArray("Could not write the daemon settings");
+    QTest::addColumn<QByteArray>("step"); // as the closing list names it
+    QTest::addRow("connection script") << "/etc/ppp/peers/korvix" << QByteArray("Could not write PPPoA connection script!")
+                                       << QByteArray("Writing the connection files");
+    QTest::addRow("secrets") << "/etc/ppp/pap-secrets" << QByteArray("Could not write authorization scripts!")
+                             << QByteArray("Writing the connection files");
+    QTest::addRow("resolv.conf") << "/etc/resolv.conf" << QByteArray("Could not set the DNS servers!")
+                                 << QByteArray("Setting the DNS servers");
+    QTest::addRow("daemon settings") << "/opt/korvix/.daemon_ng.ini" << QByteArray("Could not write the daemon settings")
+                                     << QByteArray("Saving the connection settings");
 }
 
 // A file the connection needs that cannot be written is said on the screen and fails the run.
@@ -494,6 +499,7 @@ void TestTextMode::unwritableFilesFailTheRun()
 {
     QFETCH(QString, blocked);
     QFETCH(QByteArray, said);
+    QFETCH(QByteArray, step);
     layOutSystem(QStringLiteral("i686"));
     m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
     QFile::remove(m_root->path(blocked));
@@ -505,12 +511,16 @@ void TestTextMode::unwritableFilesFailTheRun()
     QVERIFY(!session->crashed());
     QVERIFY2(session->output().contains(said), session->output().right(2000).constData());
     QCOMPARE(session->exitCode(), 3);
+    // At the end, the failed step once more with what to do, and where the log goes.
+    const QByteArray end = session->output().mid(session->output().lastIndexOf("these steps failed"));
+    QVERIFY2(end.contains("\n#   - " + step + ": "), end.constData());
+    QVERIFY(end.contains("support@korvix.org"));
 }
 
 void TestTextMode::insertAndChooseDisc(TextSession &session)
 {
     QVERIFY(session.waitFor("No volumes available."));
-    QVERIFY(session.waitFor("Please insert a disc into drive and press Enter to refresh the list"));
+    QVERIFY(session.waitFor("Please insert a disc into the drive and press Enter to refresh the list."));
     const QString disc =
         m_bus->insertDisc(QStringLiteral("volume_label_Ubuntu_7_10"), QStringLiteral("/dev/sr0"),
                           QStringLiteral("Ubuntu 7.10 i386"));
