@@ -2,34 +2,9 @@
 #include "applet.h"
 #include "appletresources.h"
 #include "customstyle.h"
+#include "uilanguage.h"
 
 #include <QApplication>
-#include <QDebug>
-#include <QLocale>
-#include <QTranslator>
-
-namespace {
-// The user's languages in order (LANGUAGE first, as the desktop's other programs do), from the
-// installed translations beside the program, then the built-in ones. A failure is told only when
-// no place had a file for any of them; English needs none.
-void loadTranslation(QTranslator &translator)
-{
-    const QLocale locale = QLocale::system();
-    const QString first = locale.uiLanguages().value(0);
-    if (first.isEmpty() || first.startsWith(QLatin1String("en")) || first == QLatin1String("C"))
-        return;
-    const QString program = QCoreApplication::applicationDirPath();
-    const QStringList places{program + QStringLiteral("/../translations/"),
-                             program + QStringLiteral("/translations/"),
-                             QStringLiteral(":translations/")};
-    for (const QString &place : places) {
-        if (translator.load(locale, QStringLiteral("Korvix_Applet"), QStringLiteral("_"), place))
-            return;
-    }
-    qDebug() << "Failed to load the"
-             << places.first() + QStringLiteral("Korvix_Applet_") + locale.name();
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -44,9 +19,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(KORVIX_VERSION));
     initAppletResources();
 
-    QTranslator translator;
-    loadTranslation(translator);
-    app.installTranslator(&translator);
+    // The user's languages in the desktop's order (LANGUAGE first), installed beside the
+    // program, then built in.
+    const QString program = QCoreApplication::applicationDirPath();
+    korvixInstallTranslation(app, QStringLiteral("Korvix_Applet"),
+                             {program + QStringLiteral("/../translations/"),
+                              program + QStringLiteral("/translations/"),
+                              QStringLiteral(":translations/")});
 
     // The suite's style, with the desktop's own colours: a dark desktop keeps its dark windows.
     QApplication::setStyle(new CustomStyle);

@@ -2,9 +2,11 @@
 #include "connectthread.h"
 
 #include "daemonlog.h"
+#include "daemonsettings.h"
 #include "debuglog.h"
-#include "korvix_daemon.h"
-#include "networkinterface.h"
+#include "modemcatalogue.h"
+#include "netinterface.h"
+#include "pppd.h"
 #include "systeminfo.h"
 #include "systempath.h"
 
@@ -13,8 +15,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-ConnectThread::ConnectThread(int (*modemState)(), QObject *parent)
-    : QThread(parent), m_modemState(modemState),
+ConnectThread::ConnectThread(const QString &settingsPath, const QString &linkName,
+                             std::function<int()> modemState, int pollMs, QObject *parent)
+    : QThread(parent), m_settingsPath(settingsPath), m_linkName(linkName),
+      m_modemState(std::move(modemState)), m_pollMs(pollMs),
       m_i386(Korvix::SystemInfo::getArchitecture() == QLatin1String("i386"))
 {
     m_environment = childEnvironment(QProcess::systemEnvironment(), m_i386,
@@ -104,22 +108,30 @@ void ConnectThread::run()
     }
 
     // The thread's own settings object: the main thread has another on the same file.
-    QSettings settings(Korvix_Daemon::settingsPath(), QSettings::IniFormat);
-    QStringList arguments{QStringLiteral("debug"), QStringLiteral("linkname"),
-                          QStringLiteral("korvix"), QStringLiteral("call")};
-    if (settings.value(QStringLiteral("vendor_id"), 0).toInt() == 1155) {
-        arguments << QStringLiteral("korvix_unicorn");
-        prepareInterface("prepareDSL0", QStringLiteral("dsl0"));
-    } else if (settings.value(QStringLiteral("protocol"), QStringLiteral("PPPoA")).toString() ==
-               QLatin1String("PPPoE")) {
-        arguments << QStringLiteral("korvix");
-        prepareBridging(settings.value(QStringLiteral("vpi"), 0).toString() + QLatin1Char('.') +
-                        settings.value(QStringLiteral("vci"), 0).toString());
-        prepareInterface("prepareNAS0", QStringLiteral("nas0"));
-    } else {
-        arguments << QStringLiteral("korvix");
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    const ModemCatalogue::Peer &peer =
+        *ModemCatalogue::forVendor(DaemonSettings::vendorId.value(settings, 0)).peer;
+    Pppd::LineSettings line;
+    line.peer = peer.name;
+    line.deviceFromDriver = peer.deviceFromDriver;
+    line.protocol = DaemonSettings::protocol.value(settings, QStringLiteral("PPPoA"));
+    line.vpi = DaemonSettings::vpi.text(settings, QStringLiteral("0"));
+    line.vci = DaemonSettings::vci.text(settings, QStringLiteral("0"));
+    line.extraArguments = DaemonSettings::pppdArguments.value(settings, QStringList());
+    // The interface's log texts name the preparation after the device: prepareDSL0, prepareNAS0.
+    const QByteArray preparation = "prepare" + peer.device.toUpper().toLatin1();
+    switch (Pppd::deviceFor(line)) {
+    case Pppd::Device::DriverDevice:
+        prepareInterface(preparation.constData(), peer.device);
+        break;
+    case Pppd::Device::Bridge:
+        prepareBridging(line.vpi + QLatin1Char('.') + line.vci);
+        prepareInterface(preparation.constData(), peer.device);
+        break;
+    case Pppd::Device::Atm:
+        break;
     }
-    arguments << settings.value(QStringLiteral("pppd_arguments")).toStringList();
+    const QStringList arguments = Pppd::arguments(line, m_linkName);
 
     QMutexLocker locker(&m_lock);
     m_arguments = arguments;
@@ -149,7 +161,7 @@ bool ConnectThread::waitForSynchronization()
                                "the synchronizing signal.\n");
             emit synchronizing();
         }
-        if (!pause(5000))
+        if (!pause(m_pollMs))
             return false;
     }
 }
@@ -175,8 +187,7 @@ void ConnectThread::prepareInterface(const char *method, const QString &name)
     if (isCancelled())
         return;
     const QString prefix = QStringLiteral("ConnectThread::%1(): ").arg(QLatin1String(method));
-    const Korvix::NetworkInterfaceState iface = Korvix::networkInterface(name);
-    if (iface.exists && iface.up) {
+    if (NetInterface::isUp(name)) {
         emit threadMessage(prefix + QStringLiteral("interface %1 is up.").arg(name));
         return;
     }
@@ -223,7 +234,7 @@ void ConnectThread::prepareBridging(const QString &vpiVci)
     emit threadMessage(QStringLiteral("ConnectThread::prepareBridging(): br2684ctl: success."));
     const QStringList address{QStringLiteral("addr"), QStringLiteral("add"),
                               QStringLiteral("192.168.0.1/32"), QStringLiteral("dev"),
-                              QStringLiteral("nas0")};
+                              ModemCatalogue::atmPeer().device};
     runCommand(QStringLiteral("ip"), address, 5000);
     pause(2000);
     const int second = runCommand(QStringLiteral("ip"), address, 5000);

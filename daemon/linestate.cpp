@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "linestate.h"
 
+#include "modemcatalogue.h"
+
 #include <QRegularExpression>
 #include <QVector>
 #include <algorithm>
@@ -22,55 +24,46 @@ struct Patterns
     QVector<QPair<int, QRegularExpression>> states;
 };
 
-Patterns makePatterns(const QList<QByteArray> &literals, const char *anchor,
-                      const char *synchronized, const char *synchronizing, const char *booting,
-                      const char *error)
+QRegularExpression statePattern(const QString &text)
+{
+    QRegularExpression pattern(text.isEmpty() ? QLatin1String(none) : text);
+    pattern.optimize();
+    return pattern;
+}
+
+Patterns makePatterns(const ModemCatalogue::LineTexts &texts)
 {
     Patterns p;
-    p.literals = literals;
-    p.anchor.setPattern(QLatin1String(anchor));
-    p.states = {{LineState::Synchronized, QRegularExpression(QLatin1String(synchronized))},
-                {LineState::Synchronizing, QRegularExpression(QLatin1String(synchronizing))},
-                {LineState::Booting, QRegularExpression(QLatin1String(booting))},
-                {LineState::SynchronizationFailed, QRegularExpression(QLatin1String(none))},
-                {LineState::DriverError, QRegularExpression(QLatin1String(error))}};
-    p.anchor.optimize();
-    for (auto &state : p.states)
-        state.second.optimize();
+    p.literals = texts.literals;
+    p.anchor = statePattern(texts.anchor);
+    // No driver tells a failed synchronization.
+    p.states = {{LineState::Synchronized, statePattern(texts.synchronized)},
+                {LineState::Synchronizing, statePattern(texts.synchronizing)},
+                {LineState::Booting, statePattern(texts.booting)},
+                {LineState::SynchronizationFailed, statePattern(QString())},
+                {LineState::DriverError, statePattern(texts.error)}};
     return p;
 }
 
 const Patterns &patternsFor(int vendorId)
 {
-    static const Patterns ueagle = makePatterns(
-        {"[ueagle-atm]"}, R"(\[ueagle-atm\])", R"(\[ueagle-atm\] modem operational)", none,
-        R"((\[ueagle-atm\] \(re\)booting started)|(\[ueagle-atm\] Modem started, waiting synchronization))",
-        none);
-    static const Patterns unicorn = makePatterns(
-        {"unicorn_msw:"}, R"(unicorn_msw:)",
-        R"((unicorn_msw: Current Modem State \(\d\): SHOWTIME_L\d)|(unicorn_msw: Event Reported \(\d\): Showtime))",
-        none,
-        R"((unicorn_msw: Current Modem State \(\d\): ACTIVATING)|(unicorn_msw: Event Reported \(\d\): Initializing)|(unicorn_msw: Current Modem State \(\d\): INITIALIZING)|(unicorn_msw: Current Modem State \(\d\): Ghs_HANDSHAKING))",
-        none);
-    static const Patterns speedtouch = makePatterns(
-        {"ATM dev ", "speedtch "}, R"((ATM dev \d:)|(speedtch \d-\d:\d.\d:))",
-        R"(ATM dev \d: ADSL line is up \(([0-9]{1,5}) kb/s down | ([0-9]{1,5}) kb/s up\))",
-        R"(ATM dev \d: ADSL line is synchronising)", none,
-        R"(speedtch \d-\d:\d.\d: speedtch_heavy_init: firmware upload failed)");
-    static const Patterns other =
-        makePatterns({"ATM dev "}, R"(ATM dev \d:)", R"(ATM dev \d: ADSL line: up)",
-                     R"(ATM dev \d: ADSL line: attempting to activate)",
-                     R"(ATM dev \d: ADSL line: initializing)", none);
-    switch (vendorId) {
-    case 0x1110:
-        return ueagle;
-    case 0x0483:
-        return unicorn;
-    case 0x06b9:
-        return speedtouch;
-    default:
-        return other;
-    }
+    // Compiled once for every driver of the catalogue.
+    static const QVector<QPair<const ModemCatalogue::LineTexts *, Patterns>> compiled = [] {
+        QVector<QPair<const ModemCatalogue::LineTexts *, Patterns>> all;
+        for (const ModemCatalogue::Modem &modem : ModemCatalogue::modems()) {
+            bool known = false;
+            for (const auto &entry : qAsConst(all))
+                known = known || entry.first == modem.lineTexts;
+            if (!known)
+                all.append({modem.lineTexts, makePatterns(*modem.lineTexts)});
+        }
+        return all;
+    }();
+    const ModemCatalogue::LineTexts *texts = ModemCatalogue::forVendor(vendorId).lineTexts;
+    for (const auto &entry : compiled)
+        if (entry.first == texts)
+            return entry.second;
+    return compiled.constLast().second;
 }
 
 } // namespace

@@ -1,35 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "restartmodem.h"
 
-#include "korvix_daemon.h"
+#include "daemonsettings.h"
+#include "modemcatalogue.h"
 
 #include <QProcess>
 #include <QSettings>
 
 RestartModem::RestartModem(QObject *parent) : QThread(parent) {}
 
-QString RestartModem::moduleFor(int vendorId)
-{
-    switch (vendorId) {
-    case 4368:
-        return QStringLiteral("ueagle-atm");
-    case 1721:
-        return QStringLiteral("speedtch");
-    case 1155:
-        return QStringLiteral("unicorn_usb_eth");
-    default:
-        return QStringLiteral("cxacru");
-    }
-}
-
 void RestartModem::run()
 {
     // Its own settings object: the main thread reads the same file through another.
-    QSettings settings(Korvix_Daemon::settingsPath(), QSettings::IniFormat);
-    const int vendor = settings.value(QStringLiteral("vendor_id"), 0).toInt();
+    QSettings settings(DaemonSettings::path(), QSettings::IniFormat);
+    const int vendor = DaemonSettings::vendorId.value(settings, 0);
     if (vendor == 0)
         return;
-    const QString module = moduleFor(vendor);
+    const QString module = ModemCatalogue::forVendor(vendor).module;
     QProcess::execute(QStringLiteral("rmmod"), {module});
     QProcess::execute(QStringLiteral("modprobe"), {module});
 }

@@ -10,9 +10,6 @@ class RestartModem : public QThread
 public:
     explicit RestartModem(QObject *parent = nullptr);
 
-    // The module of a modem by its USB vendor id.
-    static QString moduleFor(int vendorId);
-
 protected:
     void run() override;
 };

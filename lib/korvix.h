@@ -8,10 +8,11 @@
 #include "filemanager.h"
 #include "lockfile.h"
 #include "myprocess.h"
-#include "networkinterface.h"
 #include "systeminfo.h"
 #include "systempath.h"
 
+#include "account.h"
+#include "daemonsettings.h"
 #include "dns_manager.h"
 #include "scriptmanager.h"
 #include "serviceparser.h"
@@ -27,5 +28,6 @@
 
 #include "halinterface.h"
 #include "mediamanager.h"
+#include "modemcatalogue.h"
 #include "modemmanager.h"
 #include "volume.h"

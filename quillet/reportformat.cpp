@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "reportformat.h"
 
+#include "modemcatalogue.h"
+
 #include <QBuffer>
 #include <QRegExp>
 
@@ -120,18 +122,44 @@ QString dnsSection(const QByteArray &resolvConf, bool resolvConfRead)
     return text + sectionEnd;
 }
 
-QString firmwareSection(const QStringList &firmwareNames, const QStringList &ueagleNames)
+QString firmwareDirectory()
 {
+    return QStringLiteral("/lib/firmware");
+}
+
+namespace {
+// The driver that keeps its firmware in a directory of its own, and that directory.
+QPair<QString, QString> driverWithOwnDirectory()
+{
+    for (const auto &entry : ModemCatalogue::firmware())
+        if (entry.second->destination != firmwareDirectory())
+            return {entry.first, entry.second->destination};
+    return {};
+}
+} // namespace
+
+QString driverFirmwareDirectory()
+{
+    return driverWithOwnDirectory().second;
+}
+
+QString firmwareSection(const QStringList &firmwareNames, const QStringList &driverDirectoryNames)
+{
+    const QString found = QStringLiteral("  Found %1 firmware: ");
     QString text = QStringLiteral("Firmware:\n");
+    const auto shipped = ModemCatalogue::firmware();
     for (const QString &name : firmwareNames) {
-        if (name.startsWith(QLatin1String("cxacru")))
-            text += field(QStringLiteral("  Found cxacru firmware: "), 30, name);
-        else if (name.startsWith(QLatin1String("speedtch")))
-            text += field(QStringLiteral("  Found speedtch firmware: "), 30, name);
+        for (const auto &entry : shipped) {
+            if (entry.second->destination == firmwareDirectory() && name.startsWith(entry.first)) {
+                text += field(found.arg(entry.first), 30, name);
+                break;
+            }
+        }
         text += newLine;
     }
-    for (const QString &name : ueagleNames)
-        text += field(QStringLiteral("  Found ueagle-atm firmware: "), 30, name) + newLine;
+    const QString driver = driverWithOwnDirectory().first;
+    for (const QString &name : driverDirectoryNames)
+        text += field(found.arg(driver), 30, name) + newLine;
     return text + sectionEnd;
 }
 

@@ -47,8 +47,13 @@ QString interfacesSection(const QList<InterfaceInfo> &interfaces);
 // resolvConfRead false: the file could not be opened, the section is its heading alone.
 QString dnsSection(const QByteArray &resolvConf, bool resolvConfRead = true);
 
-// Names found in /lib/firmware ("*.bin*") and in /lib/firmware/ueagle-atm ("*.bin*", "*.fw").
-QString firmwareSection(const QStringList &firmwareNames, const QStringList &ueagleNames);
+// The kernel's firmware directory (a system path).
+QString firmwareDirectory();
+// The directory below it where one driver of the modem catalogue keeps its firmware apart.
+QString driverFirmwareDirectory();
+// Names found in firmwareDirectory() ("*.bin*") and in driverFirmwareDirectory() ("*.bin*",
+// "*.fw"). A name in the first is reported for the catalogue's driver it begins with.
+QString firmwareSection(const QStringList &firmwareNames, const QStringList &driverDirectoryNames);
 
 // route -n's output; only routes with one or two flag letters, any interface but lo.
 QString routingSection(const QByteArray &routeOutput);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scriptmanager.h"
 
+#include "account.h"
 #include "atomicfile.h"
 #include "debuglog.h"
+#include "modemcatalogue.h"
 #include "systempath.h"
 
 #include <QDebug>
@@ -39,13 +41,18 @@ QByteArray peerHead() {
                              "noaccomp\n");
 }
 
-QByteArray pppoePeer(const QString &nic, const QString &login) {
+QString peerPath(const ModemCatalogue::Peer &peer) {
+    return QStringLiteral("/etc/ppp/peers/") + peer.name;
+}
+
+QByteArray pppoePeer(const ModemCatalogue::Peer &peer, const QString &login) {
     return peerHead() +
            QByteArrayLiteral("default-asyncmap\n"
                              "noaccomp\n"
                              "holdoff 4\n"
                              "plugin ") +
-           ScriptManager::pppoePluginName().toLatin1() + '\n' + nic.toLatin1() + '\n' + "user " +
+           ScriptManager::pppoePluginName().toLatin1() + '\n' + "nic-" + peer.device.toLatin1() +
+           '\n' + "user " +
            ScriptManager::quoteWord(login) + '\n';
 }
 
@@ -73,10 +80,10 @@ bool replaceKeepingMode(const QString &mappedPath, const QByteArray &data, int f
 
 ScriptManager::ScriptManager()
     : QObject(nullptr), m_file(new QFile), autostartScript(QStringLiteral("/etc/init.d/korvixd")),
-      pppScript(QStringLiteral("/etc/ppp/peers/korvix")),
+      pppScript(peerPath(ModemCatalogue::atmPeer())),
       papSecretsScript(QStringLiteral("/etc/ppp/pap-secrets")),
       chapSecretsScript(QStringLiteral("/etc/ppp/chap-secrets")),
-      unicornScript(QStringLiteral("/etc/ppp/peers/korvix_unicorn")),
+      unicornScript(peerPath(ModemCatalogue::driverDevicePeer())),
       optionsScript(QStringLiteral("/etc/ppp/options")) {
     qDebug() << "autostartScript:" << autostartScript << "\npppScript" << pppScript
              << "\npapSecretsScript" << papSecretsScript << "\nchapSecretsScript"
@@ -91,13 +98,6 @@ ScriptManager::~ScriptManager() {
 
 QString ScriptManager::lastError() const {
     return m_lastError;
-}
-
-bool ScriptManager::isAcceptableAccountText(const QString &text) {
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    return true;
 }
 
 QByteArray ScriptManager::quoteWord(const QString &text) {
@@ -246,10 +246,10 @@ QByteArray ScriptManager::replaceAccount(const QByteArray &content, bool secrets
 }
 
 bool ScriptManager::checkAccount(const QString &login, const QString *password) {
-    if (!isAcceptableAccountText(login)) {
+    if (!Account::fitsOneLine(login)) {
         m_lastError = QStringLiteral("The login contains a control character such as a line "
                                      "break; it cannot be written.");
-    } else if (password && !isAcceptableAccountText(*password)) {
+    } else if (password && !Account::fitsOneLine(*password)) {
         m_lastError = QStringLiteral("The password contains a control character such as a line "
                                      "break; it cannot be written.");
     } else {
@@ -300,7 +300,7 @@ bool ScriptManager::writePPPoEScript(const QString &login) {
     if (!checkAccount(login, nullptr))
         return false;
     return writeScript(pppScript, "ScriptManager::writePPPoEScript(): fileName:",
-                       pppoePeer(QStringLiteral("nic-nas0"), login), peerMode);
+                       pppoePeer(ModemCatalogue::atmPeer(), login), peerMode);
 }
 
 bool ScriptManager::writePPPoAScript(const unsigned short &VPI, const unsigned short &VCI,
@@ -320,7 +320,7 @@ bool ScriptManager::writeUnicornScript(const QString &login) {
     if (!checkAccount(login, nullptr))
         return false;
     return writeScript(unicornScript, "ScriptManager::writeUnicornScript(): fileName:",
-                       pppoePeer(QStringLiteral("nic-dsl0"), login), peerMode);
+                       pppoePeer(ModemCatalogue::driverDevicePeer(), login), peerMode);
 }
 
 bool ScriptManager::writeSecretScripts(const QString &login, const QString &password) {
@@ -352,7 +352,7 @@ void ScriptManager::writeUnicornOption(const QString &path, int &VPI, int &VCI, 
     fflush(stdout);
 
     const QString target = Korvix::systemPath(path);
-    const QByteArray prefix = QByteArrayLiteral("options unicorn_usb_eth");
+    const QByteArray prefix = "options " + ModemCatalogue::lineDataModule().toLatin1();
     QByteArray content;
     QFile file(target);
     if (file.open(QIODevice::ReadOnly)) {

@@ -40,9 +40,10 @@ public:
     // Why the last writer returned false; empty after a success.
     QString lastError() const;
 
-    // Login and password may hold any printable text; control characters (line breaks, NUL, ...)
-    // cannot be written into a one-line entry and are refused.
-    static bool isAcceptableAccountText(const QString &text);
+    // The writers refuse only a login or password that cannot be written into a one-line entry
+    // at all (Account::fitsOneLine); which accounts to hand them is Account's rule, applied by
+    // the front ends.
+
     // text as a double-quoted word in the form pppd reads back: backslash before " and \.
     // Characters outside Latin-1 become "?".
     static QByteArray quoteWord(const QString &text);

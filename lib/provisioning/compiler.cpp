@@ -5,6 +5,7 @@
 #include "commandresult.h"
 #include "debuglog.h"
 #include "filemanager.h"
+#include "modemcatalogue.h"
 #include "myprocess.h"
 #include "privatedirectory.h"
 #include "systeminfo.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int buildTimeout = 30000;
 constexpr int patchTimeout = 5000;
 
-// The source tree and the backup area live in /tmp: they are used only when root alone controls
+// The source tree lives in /tmp: it and the backup area are used only when root alone controls
 // them.
 using Place = Korvix::DirectoryState;
 using Korvix::createPrivateDirectory;
@@ -69,29 +70,30 @@ const StepTexts installationTexts{
 
 QList<Compiler::ModemDriver> Compiler::shippedDrivers(const QString &bundleDir)
 {
-    auto record = [&bundleDir](const QString &name, const QString &version,
-                               const QString &compiledName, const QString &makeArgs,
-                               const QString &installArgs, bool noAmd64Build) {
-        const QString key = name + QLatin1Char('-') + version;
+    QList<ModemDriver> drivers;
+    for (const ModemCatalogue::Modem &modem : ModemCatalogue::modems()) {
+        if (!modem.source)
+            continue;
+        const QString key = modem.driverKey();
+        bool known = false;
+        for (const ModemDriver &driver : qAsConst(drivers))
+            known = known || driver.driverName + QLatin1Char('-') + driver.driverVersion == key;
+        if (known)
+            continue;
         ModemDriver driver;
-        driver.driverName = name;
-        driver.driverVersion = version;
+        driver.driverName = modem.driver;
+        driver.driverVersion = modem.driverVersion;
         driver.extractedDriverPath = QStringLiteral("/tmp/") + key;
-        driver.compiledDriverName = compiledName;
+        driver.compiledDriverName = modem.moduleFile();
         driver.extractionPath = QStringLiteral("/tmp");
         driver.driverBundlePath = bundleDir + QLatin1Char('/') + key + QStringLiteral(".tar");
-        driver.makeArguments = makeArgs;
-        driver.installArguments = installArgs;
+        driver.makeArguments = modem.source->makeArguments;
+        driver.installArguments = modem.source->installArguments;
         driver.environment = QStringLiteral("PWD=/tmp/") + key + QStringLiteral(", LC_ALL=C");
-        driver.architectureFlag = noAmd64Build;
-        return driver;
-    };
-    return {record(QStringLiteral("ueagle-atm"), QStringLiteral("1.4"),
-                   QStringLiteral("ueagle-atm.ko"), QStringLiteral("all"),
-                   QStringLiteral("install"), true),
-            record(QStringLiteral("unicorn"), QStringLiteral("neo"),
-                   QStringLiteral("unicorn_usb_eth.ko"), QStringLiteral("clean, modules"),
-                   QStringLiteral("modules_install"), false)};
+        driver.architectureFlag = !modem.source->buildsOn64Bit;
+        drivers.append(driver);
+    }
+    return drivers;
 }
 
 Compiler::Compiler(Compiler::ModemDriver driver, QThread *parent)
@@ -107,7 +109,8 @@ Compiler::Compiler(Compiler::ModemDriver driver, QThread *parent)
       m_installArguments(splitList(driver.installArguments)),
       m_environment(splitList(driver.environment)),
       m_kernelRelease(Korvix::SystemInfo::getKernelRelease()),
-      m_backupPath(Korvix::systemPath(QStringLiteral("/tmp/korvix_drv_backup/") + m_kernelRelease)),
+      m_backupPath(
+          Korvix::systemPath(QStringLiteral("/var/lib/korvix/drv_backup/") + m_kernelRelease)),
       m_backupDir(new QDir(m_backupPath))
 {
     m_extractProcess->setEnvironment(Korvix::cLocaleEnvironment());
@@ -225,7 +228,11 @@ void Compiler::backupDriver()
 
 bool Compiler::prepareBackupArea()
 {
-    const QStringList levels{Korvix::systemPath(QStringLiteral("/tmp/korvix_drv_backup")),
+    // Kept where only root writes and a reboot does not empty it: the saved module is the one to
+    // put back when a later build fails.
+    QDir().mkpath(Korvix::systemPath(QStringLiteral("/var/lib")));
+    const QStringList levels{Korvix::systemPath(QStringLiteral("/var/lib/korvix")),
+                             Korvix::systemPath(QStringLiteral("/var/lib/korvix/drv_backup")),
                              m_backupPath};
     bool existed = true;
     for (const QString &level : levels) {

@@ -33,9 +33,9 @@ public:
         bool architectureFlag = false;
     };
 
-    // The two drivers the suite ships, ueagle-atm 1.4 then unicorn neo, with their source
-    // archives in bundleDir ("drivers" beside the configuration tool, /opt/korvix/drivers for
-    // the daemon).
+    // The drivers whose sources the suite ships (the modem catalogue's, in its order), with
+    // their source archives in bundleDir ("drivers" beside the configuration tool,
+    // /opt/korvix/drivers for the daemon).
     static QList<ModemDriver> shippedDrivers(const QString &bundleDir);
 
     Compiler(Compiler::ModemDriver driver, QThread *parent);

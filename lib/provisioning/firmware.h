@@ -15,8 +15,8 @@ public:
     explicit Firmware(QThread *parent);
     ~Firmware() override;
 
-    // archive: absolute, or relative to the current directory; destination is a system path such
-    // as /lib/firmware/ueagle-atm and is created when missing. True when tar succeeded.
+    // archive: absolute, or relative to the current directory; destination is a system path
+    // under /lib/firmware and is created when missing. True when tar succeeded.
     bool installFirmware(const QString &archive, const QString &destination);
 
 private:

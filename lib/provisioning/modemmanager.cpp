@@ -8,52 +8,9 @@
 #include <QDebug>
 #include <QTimer>
 
-namespace {
-ModemManager::Modem modem(const char *name, const char *driver, const char *version,
-                          std::initializer_list<std::pair<int, int>> ids)
-{
-    ModemManager::Modem m{QLatin1String(name), QLatin1String(driver), QLatin1String(version), {}};
-    for (const auto &id : ids)
-        m.ids.insert(id.first, id.second);
-    return m;
-}
-} // namespace
-
 ModemManager::ModemManager()
     : m_modemFound(false), m_vendorID(0), m_productID(0), m_timer(new QTimer(this))
 {
-    // The order is the search order.
-    m_modems << modem("Sagem F@st 800 E4", "ueagle-atm", "1.4",
-                      {{0x1110, 0x9041}, {0x1110, 0x9042}})
-             << modem("Sagem F@st 800", "ueagle-atm", "default",
-                      {{0x1110, 0x9010},
-                       {0x1110, 0x900F},
-                       {0x1110, 0x9021},
-                       {0x1110, 0x9022},
-                       {0x1110, 0x9023},
-                       {0x1110, 0x9024},
-                       {0x1110, 0x9031},
-                       {0x1110, 0x9032}})
-             << modem("Thomson Speedtouch 330", "speedtch", "default", {{0x06B9, 0x4061}})
-             << modem("ZTE ZXDSL 852", "unicorn", "neo", {{0x0483, 0x0138}})
-             << modem("CXACRU modem", "cxacru", "neo",
-                      {{0x0572, 0xCAFE},
-                       {0x0572, 0xCB00},
-                       {0x0572, 0xCB01},
-                       {0x0572, 0xCB02},
-                       {0x0572, 0xCB06},
-                       {0x0572, 0xCB07},
-                       {0x08E3, 0x0100},
-                       {0x08E3, 0x0102},
-                       {0x0EB0, 0x3457},
-                       {0x1803, 0x5510},
-                       {0x0675, 0x0200},
-                       {0x0586, 0x330A},
-                       {0x0586, 0x330B},
-                       {0x0659, 0x0020},
-                       {0x0509, 0x0812},
-                       {0x100D, 0xCB01},
-                       {0x100D, 0x3342}});
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &ModemManager::verifyDevice);
 }
@@ -98,27 +55,22 @@ void ModemManager::verifyDevice()
     if (!exists.isValid() || !exists.value())
         return;
 
-    for (const Modem &record : qAsConst(m_modems)) {
+    // The catalogue's order is the search order.
+    for (const Modem &record : ModemCatalogue::modems()) {
         qDebug() << "iterating through:" << record.name;
-        const QList<int> products = record.ids.values(m_vendorID);
-        if (products.contains(m_productID)) {
+        if (record.contains(m_vendorID, m_productID)) {
             qDebug() << "contains";
-            m_modemFound = true;
-            m_modemName = record.name;
-            m_driverName = record.driver;
-            m_driverVersion = record.driverVersion;
-            emit foundModem();
+            takeMatch(record);
             return;
         }
     }
 }
 
-const ModemManager::Modem *ModemManager::modemFor(int vendor, int product) const
+void ModemManager::takeMatch(const Modem &record)
 {
-    for (const Modem &record : m_modems)
-        if (record.ids.values(vendor).contains(product))
-            return &record;
-    return nullptr;
+    m_modemFound = true;
+    m_modem = &record;
+    emit foundModem();
 }
 
 bool ModemManager::findPluggedModem()
@@ -140,7 +92,7 @@ bool ModemManager::findPluggedModem()
             HalInterface::getProperty(udi, QStringLiteral("usb_device.vendor_id"));
         if (!productId.isValid() || !vendorId.isValid())
             continue;
-        const Modem *record = modemFor(vendorId.value(), productId.value());
+        const Modem *record = ModemCatalogue::find(vendorId.value(), productId.value());
         if (!record)
             continue;
         qDebug() << "ModemManager::findPluggedModem(): already plugged in:" << record->name << udi;
@@ -149,11 +101,7 @@ bool ModemManager::findPluggedModem()
         m_vendorID = vendorId.value();
         m_productID = productId.value();
         m_udi = udi;
-        m_modemFound = true;
-        m_modemName = record->name;
-        m_driverName = record->driver;
-        m_driverVersion = record->driverVersion;
-        emit foundModem();
+        takeMatch(*record);
         return true;
     }
     return false;
@@ -181,15 +129,20 @@ QString ModemManager::getUDI()
 
 QString ModemManager::getModemName()
 {
-    return m_modemName;
+    return m_modem ? m_modem->name : QString();
 }
 
 QString ModemManager::getDriverName()
 {
-    return m_driverName;
+    return m_modem ? m_modem->driver : QString();
 }
 
 QString ModemManager::getDriverVersion()
 {
-    return m_driverVersion;
+    return m_modem ? m_modem->driverVersion : QString();
+}
+
+const ModemManager::Modem *ModemManager::getModem() const
+{
+    return m_modem;
 }

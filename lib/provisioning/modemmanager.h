@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QList>
-#include <QMultiMap>
+#include "modemcatalogue.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,13 +15,8 @@ class ModemManager : public QObject
 {
     Q_OBJECT
 public:
-    struct Modem
-    {
-        QString name;
-        QString driver;
-        QString driverVersion;
-        QMultiMap<int, int> ids; // USB vendor id -> product id, one entry per supported pair
-    };
+    // The supported modems are the catalogue's, in its order.
+    using Modem = ModemCatalogue::Modem;
 
     ModemManager();
     ~ModemManager() override;
@@ -33,6 +28,8 @@ public:
     QString getModemName();
     QString getDriverName();
     QString getDriverVersion();
+    // The catalogue's record of the matched modem; null before a match.
+    const Modem *getModem() const;
 
 public slots:
     void connectToDBus();
@@ -48,16 +45,12 @@ signals:
     void message(const QString &msg);
 
 private:
-    // The record that names vendor:product, or null.
-    const Modem *modemFor(int vendor, int product) const;
+    void takeMatch(const Modem &record);
 
     bool m_modemFound;
     int m_vendorID;
     int m_productID;
-    QList<Modem> m_modems;
-    QString m_driverName;
-    QString m_driverVersion;
-    QString m_modemName;
+    const Modem *m_modem = nullptr;
     QTimer *m_timer;
     QString m_udi;
 };

@@ -381,10 +381,10 @@ private slots:
             << "Przekroczono czas połączenia\tNie można nawiązać połączenia: dostawca nie "
                "odpowiada.\t1"
             << false;
-        QTest::newRow("unknown, then french")
-            << "xx:fr"
-            << "Délai de connexion dépassé\tImpossible d'établir la connexion : le fournisseur ne "
-               "répond pas.\t1"
+        QTest::newRow("english, then french")
+            << "en:fr"
+            << "Connection timeout\tCould not establish the connection: the provider does "
+               "not respond.\t1"
             << false;
         QTest::newRow("none known")
             << "xx" << "Connection timeout\tCould not establish the connection: the provider does "

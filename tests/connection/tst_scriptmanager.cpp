@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scriptmanager.h"
 
+#include "account.h"
 #include "sysroot.h"
 
 #include <QDir>
@@ -338,7 +339,7 @@ void tst_ScriptManager::refusedAccount() {
     ScriptManager manager;
     QVERIFY(!manager.writeSecretScripts(login, password));
     QVERIFY(manager.lastError().contains(QStringLiteral("control character")));
-    const bool loginBad = !ScriptManager::isAcceptableAccountText(login);
+    const bool loginBad = !Account::fitsOneLine(login);
     QCOMPARE(manager.writePPPoEScript(login), !loginBad);
     if (loginBad) {
         QVERIFY(!manager.writePPPoAScript(0, 35, login));

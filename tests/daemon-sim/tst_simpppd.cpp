@@ -62,8 +62,11 @@ private slots:
     void bridgeHelper();
     void scenarios_data();
     void scenarios();
+    void hangsUntilTerminated_data();
     void hangsUntilTerminated();
     void staysInForegroundWithoutUpdetach();
+    void persistDialsAgain_data();
+    void persistDialsAgain();
 
 private:
     // Runs a simulated tool (through PATH, as the daemon does) inside ns, or here without one.
@@ -149,6 +152,14 @@ bool TestSimPppd::startBridge(const SysRoot &root, NetNamespace &ns)
     if (pid > 1)
         m_started.append(pid);
     return bridge.exitCode == 0 && pid > 1;
+}
+
+// pppd as the daemon starts it.
+QStringList daemonCommand()
+{
+    return {QStringLiteral("pppd"),     QStringLiteral("debug"), QStringLiteral("linkname"),
+            QStringLiteral("korvix"),   QStringLiteral("call"),  QStringLiteral("korvix"),
+            QStringLiteral("nopersist")};
 }
 
 qint64 TestSimPppd::pidFrom(const SysRoot &root, const QString &file)
@@ -274,47 +285,78 @@ void TestSimPppd::scenarios_data()
     QTest::addColumn<QStringList>("expected"); // in this order among the lines printed
     QTest::addColumn<int>("linkEnd");          // exit code of the process that keeps the link;
                                                // -1: no link stays
+    QTest::addColumn<QString>("notShown");     // a line the foreground does not print
 
     const QStringList pppoeUp = {
         QStringLiteral("Plugin rp-pppoe.so loaded."), QStringLiteral("Using interface ppp0"),
         QStringLiteral("Connect: ppp0 <--> nas0"), QStringLiteral("local  IP address 10.64.64.1"),
         QStringLiteral("remote IP address 10.64.64.2")};
-    QTest::newRow("PPPoE success") << QStringLiteral("PPPoE") << QByteArray() << 0 << pppoeUp << 5;
+    QTest::newRow("PPPoE success") << QStringLiteral("PPPoE") << QByteArray() << 0 << pppoeUp << 5
+                                   << QString();
     QTest::newRow("PPPoA success") << QStringLiteral("PPPoA") << QByteArray("success\n") << 0
                                    << QStringList{QStringLiteral("Plugin pppoatm.so loaded."),
                                                   QStringLiteral("Using interface ppp0"),
                                                   QStringLiteral("Connect: ppp0 <--> 8.35"),
                                                   QStringLiteral("local  IP address 10.64.64.1"),
                                                   QStringLiteral("remote IP address 10.64.64.2")}
-                                   << 5;
+                                   << 5 << QString();
     QTest::newRow("line drops") << QStringLiteral("PPPoE") << QByteArray("drop-after 1") << 0
-                                << pppoeUp << 16;
+                                << pppoeUp << 16 << QString();
+    // The peer offers IPv6 and IPv4 needs one more round trip: the first protocol up is IPv6CP,
+    // and pppd detaches then; the IPv4 address comes from the background.
+    QTest::newRow("IPv6 first")
+        << QStringLiteral("PPPoE") << QByteArray("success ipv6-first") << 0
+        << QStringList{QStringLiteral("Connect: ppp0 <--> nas0"),
+                       QStringLiteral("local  LL address fe80::2d3c:4b5a:6978:8796"),
+                       QStringLiteral("remote LL address fe80::0290:1aff:fe42:17c3"),
+                       QStringLiteral("updetach is set. Now detaching.")}
+        << 5 << QStringLiteral("local  IP address 10.64.64.1");
+    QTest::newRow("IPv6 after IPv4")
+        << QStringLiteral("PPPoA") << QByteArray("success ipv6") << 0
+        << QStringList{QStringLiteral("local  IP address 10.64.64.1"),
+                       QStringLiteral("updetach is set. Now detaching.")}
+        << 5 << QStringLiteral("local  LL address fe80::2d3c:4b5a:6978:8796");
     QTest::newRow("account refused")
         << QStringLiteral("PPPoE") << QByteArray("auth-fail") << 19
         << QStringList{QStringLiteral("Connect: ppp0 <--> nas0"),
                        QStringLiteral("sent [CHAP Response id=0x1 "
                                       "<0f1e2d3c4b5a69788796a5b4c3d2e1f0>, name = "
                                       "\"jan\\\"kowal\\\\ski@example.pl\"]"),
-                       QStringLiteral("CHAP authentication failed: permission denied"),
+                       QStringLiteral("rcvd [CHAP Failure id=0x1 \"Access denied\"]"),
+                       QStringLiteral("CHAP authentication failed: Access denied"),
+                       QStringLiteral("CHAP authentication failed"),
                        QStringLiteral("Connection terminated.")}
-        << -1;
+        << -1 << QString();
+    QTest::newRow("account refused, PAP")
+        << QStringLiteral("PPPoE") << QByteArray("auth-fail pap") << 19
+        << QStringList{QStringLiteral("rcvd [PAP AuthNak id=0x1 \"Access denied\"]"),
+                       QStringLiteral("Remote message: Access denied"),
+                       QStringLiteral("PAP authentication failed"),
+                       QStringLiteral("Connection terminated.")}
+        << -1 << QString();
+    QTest::newRow("account refused, MS-CHAPv2")
+        << QStringLiteral("PPPoA") << QByteArray("auth-fail mschap") << 19
+        << QStringList{QStringLiteral("MS-CHAP authentication failed: Access denied"),
+                       QStringLiteral("CHAP authentication failed"),
+                       QStringLiteral("Connection terminated.")}
+        << -1 << QString();
     QTest::newRow("no PPPoE offer")
         << QStringLiteral("PPPoE") << QByteArray("no-pado") << 8
         << QStringList{QStringLiteral("Plugin rp-pppoe.so loaded."),
                        QStringLiteral("Timeout waiting for PADO packets"),
                        QStringLiteral("Unable to complete PPPoE Discovery")}
-        << -1;
+        << -1 << QString();
     QTest::newRow("no kernel support")
         << QStringLiteral("PPPoA") << QByteArray("no-kernel") << 4
         << QStringList{QStringLiteral("Couldn't open the /dev/ppp device: No such file or "
                                       "directory"),
                        QStringLiteral("pppd: You need to create the /dev/ppp device node by")}
-        << -1;
+        << -1 << QString();
     QTest::newRow("unknown scenario")
         << QStringLiteral("PPPoA") << QByteArray("sometimes") << 1
         << QStringList{QStringLiteral(
                "pppd (simulated): unknown scenario \"sometimes\" in .fakes/pppd.scenario")}
-        << -1;
+        << -1 << QString();
 }
 
 void TestSimPppd::scenarios()
@@ -326,29 +368,30 @@ void TestSimPppd::scenarios()
     QFETCH(int, exitCode);
     QFETCH(QStringList, expected);
     QFETCH(int, linkEnd);
+    QFETCH(QString, notShown);
 
     SysRoot root;
     NetNamespace ns;
     QVERIFY(ns.isValid());
+    if (scenario.contains("ipv6"))
+        QVERIFY(ns.setIpv6(true));
     writePeer(root, protocol);
     if (!scenario.isEmpty())
         QVERIFY(root.write(QStringLiteral("/.fakes/pppd.scenario"), scenario));
     if (protocol == QLatin1String("PPPoE"))
         QVERIFY(startBridge(root, ns));
 
-    const Result result =
-        run(root,
-            {QStringLiteral("pppd"), QStringLiteral("debug"), QStringLiteral("linkname"),
-             QStringLiteral("korvix"), QStringLiteral("call"), QStringLiteral("korvix")},
-            &ns);
+    const Result result = run(root, daemonCommand(), &ns);
     const QStringList all = result.out + result.err;
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(inOrder(all, expected), qPrintable(all.join(QLatin1Char('\n'))));
+    QVERIFY2(notShown.isEmpty() || !all.contains(notShown),
+             qPrintable(all.join(QLatin1Char('\n'))));
     // The sim never reads the secrets, so the password cannot show anywhere.
     QVERIFY(!root.read(QStringLiteral("/.fakes/pppd.log")).contains(password.toLatin1()));
     QVERIFY(!all.join(QLatin1Char('\n')).contains(password));
 
-    const QString routes = ipOutput(ns, {QStringLiteral("route"), QStringLiteral("show")});
+    QString routes = ipOutput(ns, {QStringLiteral("route"), QStringLiteral("show")});
     if (linkEnd < 0) {
         QVERIFY(!root.exists(QStringLiteral("/var/run/ppp0.pid")));
         QVERIFY(!root.exists(QStringLiteral("/var/run/ppp-korvix.pid")));
@@ -366,14 +409,16 @@ void TestSimPppd::scenarios()
     QCOMPARE(readProc(pid, "comm"), QByteArray("pppd\n"));
     QVERIFY(readProc(pid, "cmdline")
                 .replace('\0', ' ')
-                .endsWith("pppd debug linkname korvix call korvix "));
-    const QString address =
-        ipOutput(ns, {QStringLiteral("-4"), QStringLiteral("addr"), QStringLiteral("show"),
-                      QStringLiteral("dev"), QStringLiteral("ppp0")});
-    QVERIFY2(address.contains(QLatin1String("inet 10.64.64.1 peer 10.64.64.2/32")),
-             qPrintable(address));
+                .endsWith("pppd debug linkname korvix call korvix nopersist "));
+    const QStringList show = {QStringLiteral("-4"), QStringLiteral("addr"), QStringLiteral("show"),
+                              QStringLiteral("dev"), QStringLiteral("ppp0")};
+    QTRY_VERIFY2(
+        ipOutput(ns, show).contains(QLatin1String("inet 10.64.64.1 peer 10.64.64.2/32")),
+        qPrintable(ipOutput(ns, show)));
+    const QString address = ipOutput(ns, show);
     QVERIFY2(address.contains(QLatin1String("mtu 1492")) && address.contains(QLatin1String(",UP")),
              qPrintable(address));
+    routes = ipOutput(ns, {QStringLiteral("route"), QStringLiteral("show")});
     QVERIFY2(routes.contains(QLatin1String("default dev ppp0")), qPrintable(routes));
 
     if (linkEnd == 5)
@@ -384,31 +429,53 @@ void TestSimPppd::scenarios()
                                           : QStringLiteral("Modem hangup"),
                              QStringLiteral("Connection terminated.")}),
              qPrintable(after.join(QLatin1Char('\n'))));
+    // The link's scripts ran in children of its own, reported with debug.
+    const QString log = after.join(QLatin1Char('\n'));
+    QVERIFY2(log.contains(QLatin1String("Script /etc/ppp/ip-up started (pid ")) &&
+                 log.contains(QLatin1String("Script /etc/ppp/ip-up finished (pid ")),
+             qPrintable(log));
     QVERIFY(!root.exists(QStringLiteral("/var/run/ppp0.pid")));
     QVERIFY(!root.exists(QStringLiteral("/var/run/ppp-korvix.pid")));
     QVERIFY(!ipOutput(ns, {QStringLiteral("link"), QStringLiteral("show")})
                  .contains(QLatin1String("ppp0")));
 }
 
-// A peer that never answers: pppd waits in the foreground until it is told to stop.
+void TestSimPppd::hangsUntilTerminated_data()
+{
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("PPPoE, no offer") << QStringLiteral("PPPoE") << QByteArray("PADI");
+    QTest::newRow("PPPoA, no LCP answer") << QStringLiteral("PPPoA") << QByteArray("LCP ConfReq");
+}
+
+// A peer that never answers: pppd waits in the foreground until it is told to stop. The pid
+// files exist as soon as the PPP unit does, long before the link is up.
 void TestSimPppd::hangsUntilTerminated()
 {
     if (!NetNamespace::isAvailable())
         QSKIP("needs root, the ip tool and /dev/net/tun");
+    QFETCH(QString, protocol);
+    QFETCH(QByteArray, sent);
     SysRoot root;
     NetNamespace ns;
     QVERIFY(ns.isValid());
-    writePeer(root, QStringLiteral("PPPoE"));
+    writePeer(root, protocol);
     QVERIFY(root.write(QStringLiteral("/.fakes/pppd.scenario"), "hang\n"));
-    QVERIFY(startBridge(root, ns));
+    if (protocol == QLatin1String("PPPoE"))
+        QVERIFY(startBridge(root, ns));
     QProcess pppd;
-    run(root,
-        {QStringLiteral("pppd"), QStringLiteral("debug"), QStringLiteral("call"),
-         QStringLiteral("korvix")},
-        &ns, &pppd);
+    run(root, daemonCommand(), &ns, &pppd);
     QVERIFY(pppd.waitForStarted());
-    QTRY_VERIFY(root.read(QStringLiteral("/.fakes/pppd.log")).contains("PADI"));
+    QTRY_VERIFY(root.read(QStringLiteral("/.fakes/pppd.log")).contains(sent));
     QVERIFY(!pppd.waitForFinished(500));
+    if (protocol == QLatin1String("PPPoA")) {
+        QCOMPARE(root.read(QStringLiteral("/var/run/ppp-korvix.pid")),
+                 QByteArray::number(pppd.processId()) + "\nppp0\n");
+        QCOMPARE(root.read(QStringLiteral("/var/run/ppp0.pid")),
+                 QByteArray::number(pppd.processId()) + '\n');
+    } else {
+        QVERIFY(!root.exists(QStringLiteral("/var/run/ppp-korvix.pid")));
+    }
     kill(pid_t(pppd.processId()), SIGTERM);
     QVERIFY(pppd.waitForFinished(5000));
     QCOMPARE(pppd.exitCode(), 5);
@@ -430,7 +497,7 @@ void TestSimPppd::staysInForegroundWithoutUpdetach()
          QStringLiteral("call"), QStringLiteral("korvix")},
         &ns, &pppd);
     QVERIFY(pppd.waitForStarted());
-    QTRY_VERIFY(root.exists(QStringLiteral("/var/run/ppp-korvix.pid")));
+    QTRY_VERIFY(root.read(QStringLiteral("/.fakes/pppd.log")).contains("local  IP address"));
     QCOMPARE(pidFrom(root, QStringLiteral("/var/run/ppp-korvix.pid")), pppd.processId());
     QVERIFY(pppd.state() == QProcess::Running);
     kill(pid_t(pppd.processId()), SIGHUP);
@@ -442,6 +509,65 @@ void TestSimPppd::staysInForegroundWithoutUpdetach()
     QVERIFY(!out.contains("sent ["));
     QVERIFY(out.contains("Terminating on signal 1\n"));
     QVERIFY(!root.exists(QStringLiteral("/var/run/ppp-korvix.pid")));
+}
+
+void TestSimPppd::persistDialsAgain_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<bool>("again");
+    const QString call = QStringLiteral("call");
+    const QString korvix = QStringLiteral("korvix");
+    // The peer file says persist; holdoff 1 after it, so the test waits 1 s rather than 4.
+    QTest::newRow("persist from the peer file")
+        << QStringList{QStringLiteral("pppd"), QStringLiteral("linkname"), korvix, call, korvix,
+                       QStringLiteral("holdoff"), QStringLiteral("1")}
+        << true;
+    // The command line outranks the peer file even when the file comes after it.
+    QTest::newRow("nopersist on the command line")
+        << QStringList{QStringLiteral("pppd"), QStringLiteral("nopersist"),
+                       QStringLiteral("linkname"), korvix, call, korvix,
+                       QStringLiteral("holdoff"), QStringLiteral("1")}
+        << false;
+}
+
+// With persist the detached pppd dials again by itself when the line drops: the same process,
+// a new unit, the pid files written anew.
+void TestSimPppd::persistDialsAgain()
+{
+    if (!NetNamespace::isAvailable())
+        QSKIP("needs root, the ip tool and /dev/net/tun");
+    QFETCH(QStringList, command);
+    QFETCH(bool, again);
+    SysRoot root;
+    NetNamespace ns;
+    QVERIFY(ns.isValid());
+    writePeer(root, QStringLiteral("PPPoE"));
+    QVERIFY(startBridge(root, ns));
+    QVERIFY(root.write(QStringLiteral("/.fakes/pppd.scenario"), "drop-after 0.5\n"));
+    QCOMPARE(run(root, command, &ns).exitCode, 0);
+    const qint64 pid = pidFrom(root, QStringLiteral("/var/run/ppp-korvix.pid"));
+    QVERIFY(pid > 1);
+    m_started.append(pid);
+    // The next dial keeps its link.
+    QVERIFY(root.write(QStringLiteral("/.fakes/pppd.scenario"), "success\n"));
+    if (!again) {
+        QCOMPARE(Reaper::waitForExit(pid, 5000), 16);
+        QCOMPARE(root.read(QStringLiteral("/.fakes/pppd.log")).count("local  IP address"), 1);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(
+        root.read(QStringLiteral("/.fakes/pppd.log")).count("local  IP address"), 2, 10000);
+    const QStringList log = lines(root.read(QStringLiteral("/.fakes/pppd.log")));
+    QVERIFY2(inOrder(log, {QStringLiteral("Modem hangup"), QStringLiteral("Connection terminated."),
+                           QStringLiteral("PPP session is 2"),
+                           QStringLiteral("Connect: ppp0 <--> nas0"),
+                           QStringLiteral("local  IP address 10.64.64.1")}),
+             qPrintable(log.join(QLatin1Char('\n'))));
+    QVERIFY(Reaper::isAlive(pid));
+    QCOMPARE(root.read(QStringLiteral("/var/run/ppp-korvix.pid")),
+             QByteArray::number(pid) + "\nppp0\n");
+    // The calls log holds the one start.
+    QCOMPARE(root.read(QStringLiteral("/.fakes/commands.log")).count("pppd\t"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSimPppd)

@@ -8,6 +8,7 @@
 #include "privatebus.h"
 #include "reaper.h"
 #include "scriptmanager.h"
+#include "supervision.h"
 #include "sysroot.h"
 
 #include <QDBusConnection>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 
 class TestDaemonConnect : public QObject
 {
@@ -26,9 +28,11 @@ private slots:
 
     void connectsAndTerminates_data();
     void connectsAndTerminates();
+    void connectsWhenIPv6ComesFirst();
     void failedAttempts_data();
     void failedAttempts();
     void bringsADroppedLinkBack();
+    void endsAnEarlierPppdFirst();
     void terminateWhileSynchronizing();
     void terminateWhileConnecting();
     void leavesUnrelatedProcessesAlone();
@@ -42,6 +46,8 @@ private:
     qint64 startDaemon();
     qint64 pidFromFile(const QString &systemPath);
     QStringList pppdCalls();
+    QString links();
+    QByteArray namespaceId() const;
 
     QScopedPointer<PrivateBus> m_bus;
     QScopedPointer<NetNamespace> m_ns;
@@ -53,6 +59,15 @@ private:
 
 namespace {
 const QString modemUdi = QStringLiteral("/org/freedesktop/Hal/devices/usb_device_1110_9031");
+}
+
+// The test's namespace as /proc/<pid>/ns/net names it: the daemon counts only its own pppd there.
+QByteArray TestDaemonConnect::namespaceId() const
+{
+    struct stat info;
+    if (stat(QFile::encodeName(QStringLiteral("/run/netns/") + m_ns->name()).constData(), &info) != 0)
+        return QByteArray("none");
+    return "net:[" + QByteArray::number(qulonglong(info.st_ino)) + ']';
 }
 
 void TestDaemonConnect::initTestCase()
@@ -145,6 +160,16 @@ qint64 TestDaemonConnect::pidFromFile(const QString &systemPath)
     return m_root->read(systemPath).split('\n').first().trimmed().toLongLong();
 }
 
+// The interfaces in the namespace, as "ip link" lists them.
+QString TestDaemonConnect::links()
+{
+    QProcess ip;
+    ip.start(QStringLiteral("ip"), {QStringLiteral("-n"), m_ns->name(), QStringLiteral("-o"),
+                                    QStringLiteral("link"), QStringLiteral("show")});
+    ip.waitForFinished(10000);
+    return QString::fromLatin1(ip.readAllStandardOutput());
+}
+
 QStringList TestDaemonConnect::pppdCalls()
 {
     QStringList calls;
@@ -174,7 +199,8 @@ void TestDaemonConnect::connectsAndTerminates()
              (QStringList{"setEnabledConnect(false)", "establishingConnection()",
                           "connectionEstablished()", "IP(10.64.64.1)", "defaultRoute(ppp0)",
                           "setEnabledConnect(true)", "connectionState(0)"}));
-    QCOMPARE(pppdCalls(), QStringList{"pppd debug linkname korvix call korvix"});
+    // nopersist: the daemon alone dials again, whatever the peer file says.
+    QCOMPARE(pppdCalls(), QStringList{"pppd debug linkname korvix call korvix nopersist"});
     QCOMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(0));
     QCOMPARE(DaemonSession::value(QStringLiteral("getIP")).toString(),
              QStringLiteral("10.64.64.1"));
@@ -208,6 +234,45 @@ void TestDaemonConnect::connectsAndTerminates()
     QVERIFY(m_daemon->daemonLog().contains("local  IP address 10.64.64.1"));
 }
 
+// With a provider that offers IPv6, IPv6CP can come up before IPCP: pppd detaches then (its
+// foreground ends with 0) and says "local  IP address" only to the system log. The link is up
+// when ppp0 has its IPv4 address, and from then on it is watched as any other.
+void TestDaemonConnect::connectsWhenIPv6ComesFirst()
+{
+    configure(QStringLiteral("PPPoE"));
+    QVERIFY(m_ns->setIpv6(true));
+    setScenario("drop-after 4 ipv6-first");
+    DaemonSignals figures;
+    QVERIFY(figures.isConnected());
+    QSignalSpy bytes(&figures, &DaemonSignals::transmissionBytes);
+    QVERIFY(startDaemon());
+    DaemonSession::call(QStringLiteral("establishConnection"));
+    QVERIFY2(m_signals->waitFor(QStringLiteral("connectionState(")),
+             qPrintable(m_daemon->daemonLog()));
+    QCOMPARE(m_signals->events(),
+             (QStringList{"setEnabledConnect(false)", "establishingConnection()",
+                          "connectionEstablished()", "IP(10.64.64.1)", "defaultRoute(ppp0)",
+                          "setEnabledConnect(true)", "connectionState(0)"}));
+    const QByteArray log = m_daemon->daemonLog();
+    QVERIFY(log.contains("updetach is set. Now detaching."));
+    QVERIFY(log.contains("pppd returned 0"));
+    QVERIFY(!log.contains("debugConnecting(): local  IP address"));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(0));
+    QCOMPARE(DaemonSession::value(QStringLiteral("getIP")).toString(),
+             QStringLiteral("10.64.64.1"));
+    QTRY_VERIFY(bytes.size() >= 2);
+
+    // The line drops: the daemon sees it without a word from pppd, and dials again.
+    setScenario("success ipv6-first");
+    m_signals->clear();
+    QVERIFY2(m_signals->waitFor(QStringLiteral("connectionTerminated()"), 10000),
+             qPrintable(m_daemon->daemonLog()));
+    QVERIFY(m_signals->waitFor(QStringLiteral("connectionState(2)")));
+    QVERIFY2(m_signals->waitFor(QStringLiteral("connectionEstablished()"), 15000),
+             qPrintable(m_daemon->daemonLog()));
+    QCOMPARE(pppdCalls().size(), 2);
+}
+
 void TestDaemonConnect::failedAttempts_data()
 {
     QTest::addColumn<QByteArray>("scenario");
@@ -233,7 +298,7 @@ void TestDaemonConnect::failedAttempts()
     expected << "setEnabledConnect(true)"
              << "connectionState(2)";
     QVERIFY2(m_signals->events() == expected,
-             qPrintable(m_signals->events().join(QLatin1Char(' '))));
+             qPrintable(m_signals->events().join(QLatin1Char(' ')) + m_daemon->daemonLog()));
     QCOMPARE(m_signals->count(QStringLiteral("connectionEstablished")), 0);
     // A failed first attempt is the user's to repeat.
     QTest::qWait(6000);
@@ -260,12 +325,52 @@ void TestDaemonConnect::bringsADroppedLinkBack()
     QCOMPARE(pppdCalls().size(), 2);
     QVERIFY(m_daemon->daemonLog().contains("connecting again in 5 s"));
     QTRY_COMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(0));
+    // The peer file says persist, but pppd was told nopersist: the pppd whose line dropped
+    // ended, and did not dial beside the daemon's. One pppd, one interface.
+    QVERIFY(pppdCalls().at(1).endsWith(QLatin1String(" nopersist")));
+    QTest::qWait(2000);
+    QCOMPARE(Supervision::runningLinkPppd(QStringLiteral("korvix"), namespaceId()).size(), 1);
+    QVERIFY2(!links().contains(QLatin1String("ppp1")), qPrintable(links()));
 
     // Told to stop, it stays down.
     DaemonSession::call(QStringLiteral("terminateConnection"));
     QTRY_COMPARE(DaemonSession::value(QStringLiteral("getConnectionState")), QVariant(2));
     QTest::qWait(6000);
     QCOMPARE(pppdCalls().size(), 2);
+}
+
+// A pppd of the link that the daemon did not start (left from before, or started by hand) is
+// ended before the daemon dials: two would dial the same account and share the pid files.
+void TestDaemonConnect::endsAnEarlierPppdFirst()
+{
+    configure(QStringLiteral("PPPoA"));
+    setScenario("hang");
+    QProcess earlier;
+    QProcessEnvironment env = m_root->environment();
+    env.insert(QStringLiteral("PATH"),
+               QStringLiteral(KORVIX_SIM_BIN ":") + env.value(QStringLiteral("PATH")));
+    earlier.setProcessEnvironment(env);
+    const QStringList command = m_ns->execPrefix() +
+                                QStringList{QStringLiteral("pppd"), QStringLiteral("linkname"),
+                                            QStringLiteral("korvix"), QStringLiteral("call"),
+                                            QStringLiteral("korvix")};
+    earlier.start(command.first(), command.mid(1));
+    QVERIFY(earlier.waitForStarted());
+    QTRY_VERIFY(m_root->exists(QStringLiteral("/var/run/ppp-korvix.pid")));
+
+    setScenario("success");
+    QVERIFY(startDaemon());
+    DaemonSession::call(QStringLiteral("establishConnection"));
+    QVERIFY2(m_signals->waitFor(QStringLiteral("connectionState(")),
+             qPrintable(m_daemon->daemonLog()));
+    QCOMPARE(m_signals->events().last(), QStringLiteral("connectionState(0)"));
+    QTRY_COMPARE(earlier.state(), QProcess::NotRunning);
+    QCOMPARE(earlier.exitCode(), 5);
+    QVERIFY(m_daemon->daemonLog().contains("still runs for the link; ending it first"));
+    QCOMPARE(Supervision::runningLinkPppd(QStringLiteral("korvix"), namespaceId()).size(), 1);
+    QCOMPARE(m_root->read(QStringLiteral("/var/run/ppp-korvix.pid")).split('\n').value(1),
+             QByteArray("ppp0"));
+    QVERIFY2(!links().contains(QLatin1String("ppp1")), qPrintable(links()));
 }
 
 void TestDaemonConnect::terminateWhileSynchronizing()

@@ -47,15 +47,21 @@ NetNamespace::NetNamespace()
     if (isAvailable())
         m_valid = runIp({QStringLiteral("netns"), QStringLiteral("add"), m_name});
     // No IPv6 inside: router solicitations would add traffic of their own to the counters.
-    if (m_valid) {
-        QProcess sysctl;
-        sysctl.start(QStringLiteral("ip"),
-                     {QStringLiteral("netns"), QStringLiteral("exec"), m_name,
-                      QStringLiteral("sysctl"), QStringLiteral("-q"), QStringLiteral("-w"),
-                      QStringLiteral("net.ipv6.conf.all.disable_ipv6=1"),
-                      QStringLiteral("net.ipv6.conf.default.disable_ipv6=1")});
-        sysctl.waitForFinished(10000);
-    }
+    if (m_valid)
+        setIpv6(false);
+}
+
+bool NetNamespace::setIpv6(bool enabled)
+{
+    const QString value = enabled ? QStringLiteral("0") : QStringLiteral("1");
+    QProcess sysctl;
+    sysctl.start(QStringLiteral("ip"),
+                 {QStringLiteral("netns"), QStringLiteral("exec"), m_name,
+                  QStringLiteral("sysctl"), QStringLiteral("-q"), QStringLiteral("-w"),
+                  QStringLiteral("net.ipv6.conf.all.disable_ipv6=") + value,
+                  QStringLiteral("net.ipv6.conf.default.disable_ipv6=") + value});
+    return sysctl.waitForFinished(10000) && sysctl.exitStatus() == QProcess::NormalExit &&
+           sysctl.exitCode() == 0;
 }
 
 NetNamespace::~NetNamespace()

@@ -22,6 +22,9 @@ public:
     QStringList execPrefix() const;
     // Runs "ip" with these arguments inside the namespace; true on exit code 0.
     bool ip(const QStringList &arguments);
+    // IPv6 is off in a new namespace (it adds traffic of its own); a link that negotiates it
+    // needs it on.
+    bool setIpv6(bool enabled);
 
     // Creates a TUN device (no packet information) inside the namespace and keeps it open, so
     // packets can be fed to it and read from it. Returns false on failure.

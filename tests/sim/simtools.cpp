@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "simtools.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <sys/signalfd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -208,6 +210,70 @@ int Sim::waitForSignal(int signalFd, int timeoutMs)
         struct signalfd_siginfo info;
         if (read(signalFd, &info, sizeof info) == ssize_t(sizeof info))
             return int(info.ssi_signo);
+    }
+}
+
+namespace {
+
+long long nowMs()
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
+
+// Turns an IPv4 ICMP echo request into its reply in place; false for anything else.
+bool echoReply(unsigned char *packet, size_t length)
+{
+    if (length < 20 || (packet[0] >> 4) != 4 || packet[9] != 1)
+        return false;
+    const size_t header = size_t(packet[0] & 0x0f) * 4;
+    if (header < 20 || length < header + 8 || packet[header] != 8)
+        return false;
+    unsigned char address[4];
+    memcpy(address, packet + 12, 4); // swapping the addresses keeps the IP header's checksum
+    memcpy(packet + 12, packet + 16, 4);
+    memcpy(packet + 16, address, 4);
+    unsigned char *icmp = packet + header;
+    const size_t icmpLength = length - header;
+    icmp[0] = 0;
+    icmp[2] = icmp[3] = 0;
+    unsigned long sum = 0;
+    for (size_t i = 0; i + 1 < icmpLength; i += 2)
+        sum += (unsigned(icmp[i]) << 8) | icmp[i + 1];
+    if (icmpLength % 2)
+        sum += unsigned(icmp[icmpLength - 1]) << 8;
+    while (sum >> 16)
+        sum = (sum & 0xffff) + (sum >> 16);
+    icmp[2] = static_cast<unsigned char>((~sum >> 8) & 0xff);
+    icmp[3] = static_cast<unsigned char>(~sum & 0xff);
+    return true;
+}
+
+} // namespace
+
+int Sim::waitForSignalAnsweringPings(int signalFd, int device, int timeoutMs)
+{
+    const long long deadline = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
+    struct pollfd entries[2] = {{signalFd, POLLIN, 0}, {device, POLLIN, 0}};
+    unsigned char packet[65536];
+    for (;;) {
+        const int left = deadline < 0 ? -1 : int(std::max(0LL, deadline - nowMs()));
+        const int n = poll(entries, 2, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return 0;
+        if (entries[0].revents & POLLIN) {
+            struct signalfd_siginfo info;
+            if (read(signalFd, &info, sizeof info) == ssize_t(sizeof info))
+                return int(info.ssi_signo);
+        }
+        if (entries[1].revents & POLLIN) {
+            const ssize_t length = read(device, packet, sizeof packet);
+            if (length > 0 && echoReply(packet, size_t(length)))
+                (void)::write(device, packet, size_t(length));
+        }
     }
 }
 

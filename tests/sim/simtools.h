@@ -36,6 +36,9 @@ bool makeParents(const std::string &path);
 int blockEndingSignals();
 // Waits up to timeoutMs (-1: for ever) for one of them: its number, or 0 on timeout.
 int waitForSignal(int signalFd, int timeoutMs);
+// The same wait on a point-to-point TUN device whose far end answers ICMP echo requests, as an
+// access server does: a ping through the link then moves its counters both ways.
+int waitForSignalAnsweringPings(int signalFd, int device, int timeoutMs);
 
 // Detaches as a daemon does: a child carries on and this call returns in it with true; the
 // parent waits until the child calls ready() and then exits with code 0.

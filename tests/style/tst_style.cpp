@@ -23,6 +23,14 @@ bool hasThemeColour(const QImage &image)
     return argb.pixelColor(argb.width() / 2, argb.height() / 2) == themeColour;
 }
 
+// A QPixmap keeps pictures premultiplied, and how semi-transparent pixels round on the way back
+// depends on the conversion code Qt picks for the processor. So the expected picture takes the
+// same road as the one under test, and the comparison says "ours, not the theme's" on any machine.
+QImage throughPixmap(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 class TestStyle : public QObject
@@ -134,12 +142,11 @@ void TestStyle::ownPictures()
     QFETCH(QStyle::StandardPixmap, sp);
     QFETCH(QString, image);
     CustomStyle style;
-    const QImage own = QImage(image).convertToFormat(QImage::Format_ARGB32);
+    const QImage own = throughPixmap(QPixmap(image));
     QVERIFY(!own.isNull());
-    QCOMPARE(style.standardPixmap(sp).toImage().convertToFormat(QImage::Format_ARGB32), own);
-    QCOMPARE(
-        style.standardIcon(sp).pixmap(own.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-        own);
+    QCOMPARE(throughPixmap(style.standardPixmap(sp)), own);
+    QCOMPARE(throughPixmap(style.standardIcon(sp).pixmap(own.size())),
+             throughPixmap(QIcon(image).pixmap(own.size())));
 
     // The desktop theme would win through the base style: the case above is a real override.
     if (sp != QStyle::SP_TitleBarCloseButton) {
