@@ -127,6 +127,12 @@ QString number(double value, int decimals = 0)
 class Bench
 {
 public:
+    ~Bench()
+    {
+        for (QProcess *child : {static_cast<QProcess *>(&m_host), static_cast<QProcess *>(&m_session),
+                                static_cast<QProcess *>(&m_xvfb)})
+            stopChild(child, 3000);
+    }
     bool setUp();
     void run(int window, int runs);
     void print() const;
