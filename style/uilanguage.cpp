@@ -43,6 +43,10 @@ QString korvixLoadTranslation(QTranslator &translator, const QString &base,
                               const QStringList &places, const QStringList &uiLanguages)
 {
     for (const QString &uiLanguage : uiLanguages) {
+        // Qt turns a language it does not know ("xx" in LANGUAGE=xx:fr) into "C": not a choice
+        // of English, so the next language is tried.
+        if (uiLanguage == QLatin1String("C"))
+            continue;
         if (isEnglish(uiLanguage))
             return QString();
         for (const QString &name : korvixTranslationCandidates(base, uiLanguage)) {

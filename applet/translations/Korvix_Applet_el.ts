@@ -524,7 +524,7 @@ This may take a few seconds.</source>
     </message>
     <message>
         <source> min</source>
-        <translation> λεπτά</translation>
+        <translation> λεπ.</translation>
     </message>
     <message>
         <source>Establish connection while booting system</source>

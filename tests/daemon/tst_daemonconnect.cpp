@@ -316,8 +316,9 @@ void TestDaemonConnect::bringsADroppedLinkBack()
     setScenario("success");
     QVERIFY2(m_signals->waitFor(QStringLiteral("connectionTerminated()"), 10000),
              qPrintable(m_signals->events().join(QLatin1Char(' '))));
+    // The state follows the end; it may arrive a moment after it.
     const int at = m_signals->events().indexOf(QStringLiteral("connectionTerminated()"));
-    QCOMPARE(m_signals->events().value(at + 1), QStringLiteral("connectionState(2)"));
+    QTRY_COMPARE(m_signals->events().value(at + 1), QStringLiteral("connectionState(2)"));
     m_signals->clear();
     // Back after 5 s, without anyone asking.
     QVERIFY2(m_signals->waitFor(QStringLiteral("connectionEstablished()"), 15000),

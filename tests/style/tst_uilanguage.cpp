@@ -68,6 +68,9 @@ void TestUiLanguage::order_data()
         << QStringList{"de-DE", "pl"} << "first/Quillet_pl.qm";
     QTest::addRow("English first: none") << QStringList{"en-GB", "pl-PL"} << "";
     QTest::addRow("C: none") << QStringList{"C"} << "";
+    // Qt's word for a language it does not know (LANGUAGE=xx:fr): not a choice of English.
+    QTest::addRow("an unknown language, then French")
+        << QStringList{"C", "fr"} << "second/Quillet_fr.qm";
     QTest::addRow("nothing known") << QStringList{"de-DE", "ja"} << "";
 }
 
