@@ -3,6 +3,7 @@
 
 #include "sounds.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -12,7 +13,9 @@ class GenerateLog;
 class Monitor;
 class QAction;
 class QMenu;
+class QDBusServiceWatcher;
 class QTimer;
+class ServiceStarter;
 class Settings;
 
 // The tray icon: shows the connection state, announces the daemon's events with balloons and
@@ -33,12 +36,24 @@ public:
     Settings *settingsDialog() const { return m_settings; }
     Sounds *sounds() const { return m_sounds; }
     // The state picture shown now: "connected", "connecting", "disconnected", "nodaemon",
-    // "nomodem".
+    // "nomodem"; while blinking, the picture of the current tick ("connecting-dim" between).
     QString iconName() const { return m_iconName; }
+    QString shownPicture() const { return m_shownPicture; }
     bool isBlinking() const;
     bool isDaemonLost() const { return m_daemonLost; }
     QMessageBox *questionBox() const { return m_questionBox; }
     QMessageBox *invalidAccountBox() const { return m_invalidAccountBox; }
+    // The menu's first line: the state in words.
+    QString stateLine() const;
+
+    // The tray picture of a state: the desktop theme's icon where it has one for the state,
+    // otherwise ours, drawn for the sizes panels use.
+    static QIcon stateIcon(const QString &name);
+    // How long the icon blinks while connecting before it stays still; tests shorten it.
+    static int blinkLimit();
+    static void setBlinkLimit(int milliseconds);
+    // Tests without a display: behave as on a desktop with a tray.
+    static void setTrayAssumed(bool assumed);
 
 signals:
     void quit();
@@ -77,18 +92,32 @@ public slots:
     void invalidAccountData();
     void compilingDriver();
     void compilationFinished(bool success);
+    void startService();
 
 private:
+    enum class Daemon { Unknown, Up, Busy, Gone };
+
     void balloon(const QString &title, const QString &text, MessageIcon icon);
     void setStateIcon(const QString &name);
-    void setConnectEnabled(bool enable);
+    void setConnectAllowed(bool allowed);
+    void setEntryPicture(QAction *action, const QString &name);
+    void updateActions();
+    void updateStateLine();
+    void setDaemon(Daemon daemon);
     void daemonUnreachable(bool firstTime);
     void daemonLost();
+    void daemonGone();
+    static QIcon findStateIcon(const QString &name);
+    void establishingBlink();
     void applyState(int state, bool modemPlugged);
+    void lookForTray();
     void followTray();
+    void connectionTime(int h, int m, int s);
 
     ComKorvixDaemonInterface *m_daemon;
     QMenu *m_menu;
+    QAction *m_actionState;
+    QAction *m_actionStartService;
     QAction *m_actionShow;
     QAction *m_actionConnect;
     QAction *m_actionReconnect;
@@ -98,17 +127,30 @@ private:
     QAction *m_actionQuit;
     QPointer<QMessageBox> m_questionBox;
     QPointer<QMessageBox> m_invalidAccountBox;
-    QTimer *m_checkTimer;
+    QDBusServiceWatcher *m_watcher;
+    QTimer *m_busyRetry;
+    QTimer *m_trayCheck;
     QTimer *m_blinkTimer;
+    QElapsedTimer m_blinkSince;
+    QMetaObject::Connection m_timeOnce;
+    QTimer *m_menuClock;
     Sounds *m_sounds;
     Monitor *m_monitor;
     GenerateLog *m_generateLog;
     Settings *m_settings;
+    ServiceStarter *m_starter;
     QString m_iconName;
-    QString m_questionName;
+    QString m_shownPicture;
+    QString m_ip;
+    QElapsedTimer m_connectedSince;
+    qint64 m_connectedOffset = 0;
+    Daemon m_daemonState = Daemon::Unknown;
     bool m_daemonLost = false;
-    bool m_replyPending = false;
+    bool m_modemPlugged = true;
+    bool m_connectAllowed = true;
+    bool m_restarting = false;
     bool m_statePending = false;
-    bool m_blinkConnected = true;
+    bool m_blinkDim = false;
+    bool m_menuPictures = false;
     bool m_trayAvailable = true;
 };

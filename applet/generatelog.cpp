@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "generatelog.h"
 
-#include <QDir>
+#include "systempath.h"
+
+#include <QFileInfo>
 #include <QProcess>
 
 QString GenerateLog::program()
 {
-    // The applet does not link the suite's library, so it maps its one system path itself.
-    const QString root = qEnvironmentVariable("KORVIX_SYSROOT");
-    const QString path = QStringLiteral("/opt/korvix/bin/Quillet");
-    if (root.isEmpty())
-        return path;
-    return QDir::cleanPath(root + path);
+    return AppletPaths::system(QStringLiteral("/opt/korvix/bin/Quillet"));
+}
+
+bool GenerateLog::isInstalled()
+{
+    const QFileInfo file(program());
+    return file.isFile() && file.isExecutable();
 }
 
 void GenerateLog::run()
 {
-    QProcess::execute(program(), {});
+    // -2: it could not be started; its own exit code is not examined.
+    m_started = QProcess::execute(program(), {}) != -2;
 }

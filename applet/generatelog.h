@@ -3,7 +3,8 @@
 
 #include <QThread>
 
-// Runs the diagnostic log wizard and waits for it, away from the tray's thread.
+// Runs the diagnostic log wizard (Korvix Diagnostic Log) and waits for it, away from the tray's
+// thread.
 class GenerateLog : public QThread
 {
     Q_OBJECT
@@ -12,7 +13,14 @@ public:
 
     // /opt/korvix/bin/Quillet, under KORVIX_SYSROOT when that is set.
     static QString program();
+    // Whether the wizard is installed: without it the menu entry could do nothing.
+    static bool isInstalled();
+    // How the last run ended: false when the program could not be started at all.
+    bool started() const { return m_started; }
 
 protected:
     void run() override;
+
+private:
+    bool m_started = true;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "helpdialog.h"
 
+#include "appletresources.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,7 +20,7 @@ HelpDialog::HelpDialog(const QString &helpFile, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     auto *picture = new QLabel(this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/images/connected.png")));
+    picture->setPixmap(appletPicture(QStringLiteral(":/images/connected.png")));
     top->addWidget(picture);
     top->addWidget(new QLabel(tr("Problem:"), this));
     top->addStretch();

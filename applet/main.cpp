@@ -2,32 +2,33 @@
 #include "applet.h"
 #include "appletresources.h"
 #include "customstyle.h"
-#include "palette.h"
+#include "uilanguage.h"
 
 #include <QApplication>
-#include <QDebug>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
+    // A tray icon and a few widgets draw nothing with OpenGL; Qt would load the whole software
+    // GL stack when the first window shows. The user's own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Sharp pictures on scaled screens: the tray and menus pick the larger drawings.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Korvix Applet"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVIX_VERSION));
     initAppletResources();
 
-    const QString name = QStringLiteral("Korvix_Applet_") + QLocale::system().name();
-    const QString dir =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../translations/");
-    QTranslator translator;
-    if (!translator.load(name, dir)) {
-        qDebug() << "Failed to load the" << dir + name;
-        translator.load(name, QStringLiteral(":translations/"));
-    }
-    app.installTranslator(&translator);
+    // The user's languages in the desktop's order (LANGUAGE first), installed beside the
+    // program, then built in.
+    const QString program = QCoreApplication::applicationDirPath();
+    korvixInstallTranslation(app, QStringLiteral("Korvix_Applet"),
+                             {program + QStringLiteral("/../translations/"),
+                              program + QStringLiteral("/translations/"),
+                              QStringLiteral(":translations/")});
 
+    // The suite's style, with the desktop's own colours: a dark desktop keeps its dark windows.
     QApplication::setStyle(new CustomStyle);
-    QApplication::setPalette(korvixPalette());
 
     // Closing a dialog or the monitor must never end the applet: only its Quit entry does.
     app.setQuitOnLastWindowClosed(false);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "settings.h"
 
+#include "appletresources.h"
+
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +18,18 @@ Settings::Settings(QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Settings"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/settings.png")));
+    setWindowIcon(QIcon(appletPicture(QStringLiteral(":/images/settings.png"))));
     auto *layout = new QVBoxLayout(this);
+
+    // Said instead of a form that would look like "no account" when there is nothing to show.
+    m_banner = new QLabel(this);
+    m_banner->setObjectName(QStringLiteral("labelBanner"));
+    m_banner->setWordWrap(true);
+    m_banner->setTextFormat(Qt::PlainText);
+    m_banner->setFrameShape(QFrame::StyledPanel);
+    m_banner->setMargin(8);
+    m_banner->setVisible(false);
+    layout->addWidget(m_banner);
 
     auto *service = new QGroupBox(tr("Service"), this);
     auto *serviceForm = new QFormLayout(service);
@@ -50,6 +63,12 @@ Settings::Settings(QWidget *parent) : QDialog(parent)
     passwordCaption->setBuddy(m_password);
     accountForm->addRow(loginCaption, m_login);
     accountForm->addRow(passwordCaption, m_password);
+    m_showPassword = new QCheckBox(tr("Sh&ow password"), account);
+    m_showPassword->setObjectName(QStringLiteral("cbShowPassword"));
+    connect(m_showPassword, &QCheckBox::toggled, this, [this](bool shown) {
+        m_password->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    accountForm->addRow(QString(), m_showPassword);
     layout->addWidget(account);
 
     auto *options = new QGroupBox(tr("Options"), this);
@@ -75,16 +94,19 @@ Settings::Settings(QWidget *parent) : QDialog(parent)
     optionsLayout->addWidget(m_connectAtModemPlug);
     layout->addWidget(options);
 
-    auto *buttons = new QHBoxLayout;
+    // The desktop's button order; Enter saves, Escape cancels.
+    auto *buttons = new QDialogButtonBox(this);
     m_cancel = new QPushButton(tr("&Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("buttonCancel"));
     m_save = new QPushButton(tr("&Save"), this);
     m_save->setObjectName(QStringLiteral("buttonSave"));
     m_save->setEnabled(false);
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_save);
-    layout->addLayout(buttons);
+    buttons->addButton(m_save, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    m_cancel->setAutoDefault(false);
+    m_save->setDefault(true);
+    layout->addWidget(buttons);
+    m_groups = {service, account, options};
 
     connect(m_idle, &QCheckBox::toggled, m_spinIdle, &QSpinBox::setEnabled);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,6 +128,56 @@ void Settings::setService(const QString &name, const QString &protocol, const QS
     m_protocol->setText(shown(protocol));
     m_vpi->setText(shown(vpi));
     m_vci->setText(shown(vci));
+}
+
+void Settings::setUnavailable(Problem problem)
+{
+    m_problem = problem;
+    QString text;
+    switch (problem) {
+    case Problem::None:
+        break;
+    case Problem::NotRunning:
+        text = tr("Korvix service is not running, so its settings cannot be shown or changed. "
+                  "Start it from the applet's menu.");
+        break;
+    case Problem::Busy:
+        text = tr("The Korvix service does not answer: it may be compiling the modem's driver. "
+                  "Try again in a minute.");
+        break;
+    case Problem::NotAllowed:
+        text = tr("Only root and members of the group netdev may see the account and change the "
+                  "settings.");
+        break;
+    }
+    m_banner->setText(text);
+    m_banner->setVisible(!text.isEmpty());
+    const bool hidden = problem == Problem::NotRunning || problem == Problem::Busy;
+    for (QGroupBox *group : qAsConst(m_groups)) {
+        group->setVisible(!hidden);
+        group->setEnabled(problem == Problem::None);
+    }
+    if (hidden)
+        setLoaded(Values());
+    dataChanged();
+    adjustSize();
+}
+
+QString Settings::bannerText() const
+{
+    return m_banner->isVisible() ? m_banner->text() : QString();
+}
+
+void Settings::setSaving(bool saving)
+{
+    m_saving = saving;
+    dataChanged();
+}
+
+void Settings::setSaveError(const QString &message)
+{
+    m_banner->setText(tr("The settings could not be saved: %1").arg(message));
+    m_banner->setVisible(true);
 }
 
 void Settings::setLoaded(const Values &values)
@@ -137,6 +209,9 @@ Settings::Values Settings::current() const
 
 void Settings::show()
 {
+    // A password shown last time is hidden again.
+    m_showPassword->setChecked(false);
+    m_login->setFocus();
     QDialog::show();
     raise();
     activateWindow();
@@ -151,5 +226,6 @@ void Settings::dataChanged()
                          now.idle != m_loaded.idle || now.idleMinutes != m_loaded.idleMinutes;
     // An empty field means the account was not loaded or not typed in yet: saving then would
     // overwrite the provider account with nothing.
-    m_save->setEnabled(changed && !now.login.isEmpty() && !now.password.isEmpty());
+    m_save->setEnabled(changed && !now.login.isEmpty() && !now.password.isEmpty() &&
+                       m_problem == Problem::None && !m_saving);
 }

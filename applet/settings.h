@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +26,9 @@ public:
         int idleMinutes = 0;
     };
 
+    // Why the form cannot be used as it is; the dialog says so in a banner.
+    enum class Problem { None, NotRunning, Busy, NotAllowed };
+
     explicit Settings(QWidget *parent = nullptr);
 
     // The service's description as the daemon gives it; "error" reads "data error".
@@ -34,6 +38,15 @@ public:
     void setLoaded(const Values &values);
     Values loaded() const { return m_loaded; }
     Values current() const;
+    // NotRunning and Busy hide the form (there is nothing to show); NotAllowed shows it
+    // read-only.
+    void setUnavailable(Problem problem);
+    Problem problem() const { return m_problem; }
+    QString bannerText() const;
+    // While the daemon takes the changes, Save waits.
+    void setSaving(bool saving);
+    // The daemon refused the changes: the edits stay, the banner says why.
+    void setSaveError(const QString &message);
 
 signals:
     void save();
@@ -55,7 +68,12 @@ private:
     QSpinBox *m_spinIdle;
     QCheckBox *m_connectAtBoot;
     QCheckBox *m_connectAtModemPlug;
+    QCheckBox *m_showPassword;
     QPushButton *m_cancel;
     QPushButton *m_save;
+    QLabel *m_banner;
+    QList<QGroupBox *> m_groups;
     Values m_loaded;
+    Problem m_problem = Problem::None;
+    bool m_saving = false;
 };

@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "sounds.h"
 
-#include <phonon/AudioOutput>
-#include <phonon/MediaObject>
-#include <phonon/MediaSource>
-#include <phonon/Path>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLibrary>
 
-Sounds::Sounds(QObject *parent) : QObject(parent)
-{
-    m_output = new Phonon::AudioOutput(Phonon::NotificationCategory, this);
-    m_media = new Phonon::MediaObject(this);
-    Phonon::createPath(m_media, m_output);
-}
+Sounds::Sounds(QObject *parent) : QObject(parent) {}
 
 QUrl Sounds::url(Sound sound)
 {
@@ -20,10 +14,22 @@ QUrl Sounds::url(Sound sound)
     return QUrl(QStringLiteral("qrc:///sounds/%1.wav").arg(QLatin1String(names[sound])));
 }
 
+QString Sounds::module()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/korvix-applet-sounds.so");
+}
+
 void Sounds::play(Sound sound)
 {
     const QUrl source = url(sound);
-    m_media->setCurrentSource(Phonon::MediaSource(source));
-    m_media->play();
     emit played(source);
+    if (!m_tried) {
+        m_tried = true;
+        QLibrary library(module());
+        m_play = reinterpret_cast<PlayFunction>(library.resolve("korvixPlaySound"));
+        if (!m_play)
+            qDebug() << "No sounds:" << library.errorString();
+    }
+    if (m_play)
+        m_play(source);
 }

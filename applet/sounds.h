@@ -4,12 +4,8 @@
 #include <QObject>
 #include <QUrl>
 
-namespace Phonon {
-class AudioOutput;
-class MediaObject;
-} // namespace Phonon
-
-// The applet's short event sounds, played through the desktop's notification output.
+// The applet's short event sounds, played through the desktop's notification output. The
+// player lives in a module beside the program, loaded when the first sound is played.
 class Sounds : public QObject
 {
     Q_OBJECT
@@ -22,6 +18,8 @@ public:
     // "qrc:///sounds/connected.wav": a URL, so the media framework streams it from the built-in
     // resources; a bare ":sounds/..." would be taken for a file on disk that does not exist.
     static QUrl url(Sound sound);
+    // The player module: korvix-applet-sounds.so beside the program.
+    static QString module();
 
 public slots:
     void play(Sounds::Sound sound);
@@ -30,6 +28,7 @@ signals:
     void played(const QUrl &url);
 
 private:
-    Phonon::AudioOutput *m_output = nullptr;
-    Phonon::MediaObject *m_media = nullptr;
+    using PlayFunction = void (*)(const QUrl &);
+    PlayFunction m_play = nullptr;
+    bool m_tried = false;
 };

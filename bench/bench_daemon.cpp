@@ -85,13 +85,27 @@ int main(int argc, char **argv)
     const QDBusMessage getId = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
+    // Any call to a service costs more than the bus's own GetId (two hops, not one): the daemon
+    // is measured against the least a QtDBus service answering the same call costs.
+    if (!bus.startService(QStringLiteral(KORVIX_BUILD_BIN "/bench_floor_service"), {},
+                          QStringLiteral("com.korvix.BenchFloor"))) {
+        fprintf(stderr, "no floor service: %s\n", qPrintable(bus.errorString()));
+        return 1;
+    }
+    const QDBusMessage floor = QDBusMessage::createMethodCall(
+        QStringLiteral("com.korvix.BenchFloor"), QStringLiteral("/com/korvix/Daemon"),
+        QStringLiteral("com.korvix.Daemon"), QStringLiteral("reply"));
     const int count = 5000;
-    roundTrips(reply, 200); // warm both up
+    roundTrips(reply, 200); // warm all up
+    roundTrips(floor, 200);
     roundTrips(getId, 200);
     const qint64 replyNs = roundTrips(reply, count);
+    const qint64 floorNs = roundTrips(floor, count);
     const qint64 getIdNs = roundTrips(getId, count);
-    printf("reply round trip: %.1f us, GetId: %.1f us, ratio %.2f (goal <= 1.5)\n",
-           replyNs / 1000.0 / count, getIdNs / 1000.0 / count, double(replyNs) / getIdNs);
+    printf("reply round trip: %.1f us, minimal QtDBus service: %.1f us, ratio %.2f (goal <= 1.3); "
+           "bus's GetId: %.1f us\n",
+           replyNs / 1000.0 / count, floorNs / 1000.0 / count, double(replyNs) / floorNs,
+           getIdNs / 1000.0 / count);
 
     printf("resident memory after start-up: %.1f MB (goal <= 8 MB)\n",
            statusField(pid, "VmRSS:", false) / 1024.0);

@@ -6,6 +6,7 @@
 #include "debuglog.h"
 #include "modemcatalogue.h"
 #include "netinterface.h"
+#include "pppd.h"
 #include "systeminfo.h"
 #include "systempath.h"
 
@@ -14,8 +15,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-ConnectThread::ConnectThread(int (*modemState)(), QObject *parent)
-    : QThread(parent), m_modemState(modemState),
+ConnectThread::ConnectThread(const QString &settingsPath, const QString &linkName,
+                             std::function<int()> modemState, int pollMs, QObject *parent)
+    : QThread(parent), m_settingsPath(settingsPath), m_linkName(linkName),
+      m_modemState(std::move(modemState)), m_pollMs(pollMs),
       m_i386(Korvix::SystemInfo::getArchitecture() == QLatin1String("i386"))
 {
     m_environment = childEnvironment(QProcess::systemEnvironment(), m_i386,
@@ -105,27 +108,30 @@ void ConnectThread::run()
     }
 
     // The thread's own settings object: the main thread has another on the same file.
-    QSettings settings(DaemonSettings::path(), QSettings::IniFormat);
-    QStringList arguments{QStringLiteral("debug"), QStringLiteral("linkname"),
-                          QStringLiteral("korvix"), QStringLiteral("call")};
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
     const ModemCatalogue::Peer &peer =
         *ModemCatalogue::forVendor(DaemonSettings::vendorId.value(settings, 0)).peer;
-    arguments << peer.name;
+    Pppd::LineSettings line;
+    line.peer = peer.name;
+    line.deviceFromDriver = peer.deviceFromDriver;
+    line.protocol = DaemonSettings::protocol.value(settings, QStringLiteral("PPPoA"));
+    line.vpi = DaemonSettings::vpi.text(settings, QStringLiteral("0"));
+    line.vci = DaemonSettings::vci.text(settings, QStringLiteral("0"));
+    line.extraArguments = DaemonSettings::pppdArguments.value(settings, QStringList());
     // The interface's log texts name the preparation after the device: prepareDSL0, prepareNAS0.
     const QByteArray preparation = "prepare" + peer.device.toUpper().toLatin1();
-    if (peer.deviceFromDriver) {
+    switch (Pppd::deviceFor(line)) {
+    case Pppd::Device::DriverDevice:
         prepareInterface(preparation.constData(), peer.device);
-    } else if (DaemonSettings::protocol.value(settings, QStringLiteral("PPPoA")) ==
-               QLatin1String("PPPoE")) {
-        prepareBridging(DaemonSettings::vpi.text(settings, QStringLiteral("0")) +
-                        QLatin1Char('.') + DaemonSettings::vci.text(settings, QStringLiteral("0")));
+        break;
+    case Pppd::Device::Bridge:
+        prepareBridging(line.vpi + QLatin1Char('.') + line.vci);
         prepareInterface(preparation.constData(), peer.device);
+        break;
+    case Pppd::Device::Atm:
+        break;
     }
-    arguments << DaemonSettings::pppdArguments.value(settings, QStringList());
-    // The daemon alone dials again when the link drops, with its backoff and never after a
-    // refused account; a peer file's "persist" would make pppd redial beside it. Options on the
-    // command line outrank those of the peer file, so this holds whatever the file says.
-    arguments << QStringLiteral("nopersist");
+    const QStringList arguments = Pppd::arguments(line, m_linkName);
 
     QMutexLocker locker(&m_lock);
     m_arguments = arguments;
@@ -155,7 +161,7 @@ bool ConnectThread::waitForSynchronization()
                                "the synchronizing signal.\n");
             emit synchronizing();
         }
-        if (!pause(5000))
+        if (!pause(m_pollMs))
             return false;
     }
 }

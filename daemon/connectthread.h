@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QWaitCondition>
+#include <functional>
 
 // Gets a connection attempt ready in the background: waits for the modem's line to synchronise
 // and prepares the network device the encapsulation needs. pppd itself is then started by the
@@ -16,7 +17,9 @@ class ConnectThread : public QThread
 public:
     enum Result { Running = 3, Ready = 1, NotSynchronized = 0, Cancelled = 2 };
 
-    explicit ConnectThread(int (*modemState)(), QObject *parent = nullptr);
+    // modemState is asked from this thread, every pollMs while the line synchronises.
+    ConnectThread(const QString &settingsPath, const QString &linkName,
+                  std::function<int()> modemState, int pollMs = 5000, QObject *parent = nullptr);
 
     int result() const;
     // pppd's arguments for the attempt that just got ready.
@@ -47,7 +50,10 @@ private:
     int runCommand(const QString &program, const QStringList &arguments, int timeoutMs,
                    qint64 *pid = nullptr);
 
-    int (*m_modemState)();
+    QString m_settingsPath;
+    QString m_linkName;
+    std::function<int()> m_modemState;
+    int m_pollMs;
     QStringList m_arguments;
     QStringList m_environment;
     bool m_i386;

@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "dns_manager.h"
-#include "monitoring.h"
-
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
+#include <QList>
 #include <QObject>
 #include <QStringList>
-#include <QTime>
 
 class CompilerThread;
-class ConnectThread;
-class MyProcess;
+class ConnectionController;
+class LinkMonitor;
+class ModemWatcher;
 class QSettings;
-class QTimer;
 class RestartModem;
 
-// The connection daemon's one object: everything it offers on the system bus at
-// /com/korvix/Daemon, through the adaptor generated from com.korvix.Daemon.xml.
+// The connection daemon's face on the system bus at /com/korvix/Daemon, behind the adaptor
+// generated from com.korvix.Daemon.xml: it registers, starts up, checks who may call what, and
+// hands each call to the part that does the work (ConnectionController, LinkMonitor,
+// ModemWatcher, AccountFiles, the restart and compiler threads), whose signals it passes on.
 class Korvix_Daemon : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -27,14 +27,12 @@ public:
     Korvix_Daemon();
     ~Korvix_Daemon() override;
 
-    // Registers the service and the object, then does the start-up work (driver test, connect at
-    // boot, monitoring of a running link). 0, or the process's exit code: 1 when the name cannot
-    // be registered, 2 when the object cannot.
+    // Registers the service and the object, then starts up: the modem watched, the driver
+    // tested (and rebuilt in its thread when it does not load), the monitoring of a running link
+    // picked up; connecting at boot follows once the driver is ready and HAL has answered.
+    // 0, or the process's exit code: 1 when the name cannot be registered, 2 when the object
+    // cannot.
     int start();
-
-    // The modem line's state read from the kernel log (0 synchronized ... 5 unknown). Safe from
-    // any thread: it reads the settings through its own object.
-    static int getModemState();
 
 signals:
     void transmissionSpeed(uint rx, uint tx);
@@ -92,101 +90,35 @@ public slots:
 
 private slots:
     void writeLog(const QString &text);
-    void connectingStarted();
-    void preparationFinished();
-    void pppdFinished();
-    void debugConnecting(const QByteArray &line);
-    void attemptTimedOut();
-    void reconnect();
-    void killStragglers();
-    void dialWhenAlone();
-    void watchLink();
-    void deviceAdded(const QString &udi);
-    void deviceRemoved(const QString &udi);
-    void verifyDevice();
-    void verifyDNS();
-    void getTransmissionStatistics(const QString &interface);
-    void getTransmissionStatistics();
-    QTime getConnectionTime();
-    void stopStatistics();
 
 private:
-    // False (with one log line) when the bus caller is neither root nor in the group netdev.
-    bool callerMayChange(const char *method);
+    // False (with one log line) when the bus caller may not call the method it called: changing
+    // anything, starting root actions and reading the account are for root and the group netdev.
+    bool allowed();
     QString settingString(const QString &key);
     void writeMissingBusPolicy();
     void testDriverAtStart();
-    void connectNow();
-    void disconnectNow();
-    void startAttempt();
-    void dial();
-    void startPppd();
-    void finishAttempt(bool notSynchronized);
-    void accountRefused();
-    bool linkIsUp();
+    void driverBuilt();
+    void presenceChecked(bool plugged);
+    void connectAtBoot();
+    // The link came up: the bus hears of it, with its address and route, and monitoring starts.
     void linkCameUp();
-    void linkLost();
-    void scheduleReconnect();
-    void stopProcesses(const QList<qint64> &candidates);
-    void stopLinkPppd();
-    void stopSuiteProcesses();
-    void removeStalePidFiles(const QString &iface);
-    bool rewriteAccountFile(const QString &systemPath, bool secrets, const QString &login,
-                            const QString &password);
-    bool usbIds(const QString &udi, int *vendor, int *product);
+    void linkWentDown();
 
     QDBusConnection m_bus;
     QSettings *m_settings;
-    bool m_connecting = false;
-    bool m_modemPlugged = false;
-    bool m_compiling = false;
     CompilerThread *m_compilerThread;
-    QString m_lastAddedUdi;
-    QString m_newModemName;
-    QString m_newModemUdi;
-    int m_newVendorId = -1;
-    int m_newProductId = -1;
-    QTime m_connectionTime;
-    QTimer *m_deviceCheckTimer;
-    // Once a second from the moment pppd is started until the link and pppd are gone: whether
-    // the link is up (its interface has its IPv4 address), and while it is, the statistics.
-    QTimer *m_linkTimer;
-    QTimer *m_connectionTimeRetry;
-    // Last byte counters seen, kept across connections so each one's totals reach the log.
-    quint64 m_previousRx = 0;
-    quint64 m_previousTx = 0;
-    Monitoring::RateMeter m_rates;
-    DNS_Manager m_dns;
-
-    ConnectThread *m_connectThread;
     RestartModem *m_restartThread;
-    MyProcess *m_pppd;
-    // The attempt from establishConnection until its preparation failed or pppd returned (or 90 s
-    // passed): its end re-enables the applet's connect button.
-    bool m_attemptActive = false;
-    bool m_accountRefused = false;
-    bool m_discoveryTimedOut = false;
-    // pppd of this attempt was started (false while preparing, or while an earlier pppd of the
-    // link is being ended first).
-    bool m_pppdStarted = false;
-    QTimer *m_attemptTimer;
-    // Waits until no pppd of the link runs any more before dialling.
-    QTimer *m_dialWait;
-    int m_dialWaitTicks = 0;
-    // The link is up as far as the daemon has told (connectionEstablished without
-    // connectionTerminated since).
-    bool m_linkUp = false;
-    // A link that comes up is announced: set by an attempt, cleared when the user, the modem or
-    // the provider ends it and when it drops (until the next attempt).
-    bool m_wantLink = false;
-    // Set once a connection came up: a link that drops is brought back until the user stops it,
-    // the modem goes or the provider refuses the account.
-    bool m_keepUp = false;
-    int m_backoffMs;
-    QTimer *m_reconnectTimer;
-    QList<qint64> m_stopping;
-    QString m_stoppingInterface;
-    QTimer *m_killTimer;
-    // The password of the attempt, so pppd's lines never carry it into the log.
-    QString m_secret;
+    ConnectionController *m_controller;
+    LinkMonitor *m_monitor;
+    ModemWatcher *m_modems;
+    // Bus callers of getIsModemPlugged waiting for HAL's answer.
+    QList<QDBusMessage> m_presenceCalls;
+    // Connecting at boot is decided once, when the driver loads and HAL has answered.
+    struct
+    {
+        bool driverReady = false;
+        bool presenceKnown = false;
+        bool bootDecided = false;
+    } m_startup;
 };

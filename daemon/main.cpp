@@ -5,6 +5,7 @@
 #include "debuglog.h"
 #include "korvix_daemon.h"
 #include "lockfile.h"
+#include "privatedirectory.h"
 #include "systempath.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,10 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,34 +54,41 @@ void installSignalHandlers(QCoreApplication &app)
         sigaction(number, &action, nullptr);
 }
 
-// The lock file lives in a directory others may write to on some systems: a link planted there
-// could make root create or lock a file elsewhere, and a file someone else owns could be held
-// by them to keep the daemon from starting.
-bool lockFileIsSafe(const QString &path, QString *why)
+// The lock lives in a directory of root's own (/run/korvixd, made by the service manager or
+// here), so no other user can make or hold the lock file first and keep the daemon from starting.
+bool makeRuntimeDirectory(const QString &path)
 {
-    struct stat st;
-    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return true; // created below
-    if (S_ISLNK(st.st_mode)) {
-        *why = QStringLiteral("is a link");
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *why = QStringLiteral("is not a plain file");
-        return false;
-    }
-    if (st.st_uid != geteuid()) {
-        *why = QStringLiteral("belongs to another user");
-        return false;
-    }
-    return true;
+    QDir().mkpath(QFileInfo(path).path());
+    if (mkdir(QFile::encodeName(path).constData(), 0755) == 0)
+        return true;
+    QString why;
+    if (errno != EEXIST)
+        why = QString::fromLocal8Bit(strerror(errno));
+    else if (Korvix::inspectPrivateDirectory(path, &why) == Korvix::DirectoryState::Usable)
+        return true;
+    fprintf(stderr, "Korvix Daemon: Cannot use %s: %s, refusing to start.\n",
+            QFile::encodeName(path).constData(), why.toLocal8Bit().constData());
+    return false;
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(DaemonLog::messageHandler);
+
+    // Locked before the fork, so a start that cannot run says so in its exit code; the lock goes
+    // with the descriptor into the child and stays when the parent exits.
+    const QString runtimeDir = Korvix::systemPath(QStringLiteral("/run/korvixd"));
+    if (!makeRuntimeDirectory(runtimeDir))
+        return -2;
+    if (lockFileInherited(runtimeDir + QStringLiteral("/korvixdaemon")) < 0) {
+        fprintf(stderr, "Korvix Daemon: It seems that the daemon is already running.\n");
+        return -2;
+    }
+    // Only the instance that holds the lock starts its logs anew: a second start must not empty
+    // the running daemon's.
     setDebug(true, DaemonLog::verboseLogPath());
+    fflush(nullptr);
 
     const pid_t pid = fork();
     if (pid < 0) {
@@ -92,19 +102,6 @@ int main(int argc, char **argv)
     // a closed pipe on its output is no reason to die either.
     setsid();
     signal(SIGPIPE, SIG_IGN);
-
-    const QString lockPath = Korvix::systemPath(QStringLiteral("/var/lock/korvixdaemon"));
-    QDir().mkpath(QFileInfo(lockPath).path());
-    QString why;
-    if (!lockFileIsSafe(lockPath, &why)) {
-        fprintf(stderr, "Korvix Daemon: The lock file %s %s, refusing to start.\n",
-                QFile::encodeName(lockPath).constData(), why.toLocal8Bit().constData());
-        return -2;
-    }
-    if (lockFile(lockPath) < 0) {
-        fprintf(stderr, "Korvix Daemon: It seems that the daemon is already running.\n");
-        return -2;
-    }
 
     // The plain Unix event loop is all a daemon needs; the GLib one only costs memory.
     qputenv("QT_NO_GLIB", "1");

@@ -30,6 +30,29 @@ QTime Monitoring::parseElapsedTime(const QByteArray &line)
     return QTime(elapsed.cap(1).toInt(), elapsed.cap(2).toInt(), elapsed.cap(3).toInt());
 }
 
+qint64 Monitoring::secondsSinceStart(const QByteArray &stat, const QByteArray &uptime,
+                                     long ticksPerSecond)
+{
+    // The name in parentheses may hold blanks and parentheses: the fields count from the last
+    // ')', where the third field (the state) begins.
+    const int close = stat.lastIndexOf(')');
+    if (close < 0 || ticksPerSecond <= 0)
+        return -1;
+    const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
+    bool startOk = false;
+    bool upOk = false;
+    const qint64 startTicks = fields.value(22 - 3).toLongLong(&startOk);
+    const double up = uptime.simplified().split(' ').value(0).toDouble(&upOk);
+    if (!startOk || !upOk || startTicks < 0)
+        return -1;
+    return qMax<qint64>(0, qint64(up - double(startTicks) / double(ticksPerSecond)));
+}
+
+QTime Monitoring::clockTime(qint64 seconds)
+{
+    return QTime(0, 0).addSecs(int(seconds % 86400));
+}
+
 qint64 Monitoring::pidFromText(const QByteArray &text)
 {
     int i = 0;

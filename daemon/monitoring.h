@@ -17,6 +17,13 @@ QString defaultRouteInterface(const QByteArray &routeTable);
 // after 24 hours as the applet expects; an invalid time when the text holds none.
 QTime parseElapsedTime(const QByteArray &line);
 
+// Seconds since a process started, from its /proc/<pid>/stat (start time in clock ticks since
+// boot, the 22nd field) and /proc/uptime; -1 when either text holds no such figure.
+qint64 secondsSinceStart(const QByteArray &stat, const QByteArray &uptime, long ticksPerSecond);
+// Hours, minutes and seconds of an elapsed time; days are dropped, so it wraps after 24 hours as
+// the applet expects.
+QTime clockTime(qint64 seconds);
+
 // The first unsigned decimal number of a pid file; 0 when there is none.
 qint64 pidFromText(const QByteArray &text);
 

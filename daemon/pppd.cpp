@@ -3,12 +3,39 @@
 
 #include <QRegExp>
 
+Pppd::Device Pppd::deviceFor(const LineSettings &line)
+{
+    if (line.deviceFromDriver)
+        return Device::DriverDevice;
+    return line.protocol == QLatin1String("PPPoE") ? Device::Bridge : Device::Atm;
+}
+
+QStringList Pppd::arguments(const LineSettings &line, const QString &link)
+{
+    return QStringList{QStringLiteral("debug"), QStringLiteral("linkname"), link,
+                       QStringLiteral("call"), line.peer} +
+           line.extraArguments + QStringList{QStringLiteral("nopersist")};
+}
+
+QString Pppd::mask(const QString &line, const QString &secret)
+{
+    if (secret.isEmpty())
+        return line;
+    QString quoted = secret;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    QString masked = line;
+    masked.replace(secret, QStringLiteral("****"));
+    if (quoted != secret)
+        masked.replace(quoted, QStringLiteral("****"));
+    return masked;
+}
+
 Pppd::Line Pppd::classify(const QString &line, QString *detail)
 {
     // The device side is "nas0" for PPPoE, "0.35" for PPPoA.
     // Made per call: a QRegExp keeps its captures in the object. Qt caches the compiled pattern.
-    QRegExp connecting(
-        QStringLiteral("^Connect:\\s+([a-z]{2,4}[0-9]{1,3})\\s+<-->\\s+\\S+"));
+    QRegExp connecting(QStringLiteral("^Connect:\\s+([a-z]{2,4}[0-9]{1,3})\\s+<-->\\s+\\S+"));
     QRegExp localAddress(QStringLiteral(
         "^local\\s+IP\\s+address\\s+([0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3})"));
     // pppd's own words for a refusal, whatever the provider said: "CHAP authentication failed",

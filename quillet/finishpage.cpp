@@ -11,7 +11,7 @@ FinishPage::FinishPage(GeneratorThread *generator, QWidget *parent)
     : QWizardPage(parent), m_generator(generator)
 {
     setTitle(tr("Finish"));
-    lInfo = new QLabel(tr("After log is already generated, a message will be shown above."), this);
+    lInfo = new QLabel(tr("When the log has been generated, a message will be shown below."), this);
     lResult = new QLabel(this);
     lFailure = new QLabel(this);
     for (QLabel *label : {lInfo, lResult, lFailure})

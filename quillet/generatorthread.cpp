@@ -17,9 +17,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/klog.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -108,11 +111,6 @@ GeneratorThread::~GeneratorThread()
     delete m_kernelLogFile;
 }
 
-QString GeneratorThread::archivePath()
-{
-    return QDir::homePath() + QLatin1Char('/') + archiveName;
-}
-
 void GeneratorThread::run()
 {
     m_succeeded = false;
@@ -134,9 +132,9 @@ void GeneratorThread::run()
     QString error;
     if (!pack(packed)) {
         // pack() has said why.
-    } else if (!placeArchive(packed, archivePath(),
-                             invokingUser(QProcessEnvironment::systemEnvironment(), geteuid()),
-                             &error)) {
+    } else if (const Owner owner =
+                   invokingUser(QProcessEnvironment::systemEnvironment(), geteuid());
+               !placeArchive(packed, archivePathFor(owner), owner, &error)) {
         fail(error);
     } else {
         m_succeeded = true;
@@ -386,64 +384,232 @@ GeneratorThread::Owner GeneratorThread::invokingUser(const QProcessEnvironment &
     return owner;
 }
 
+namespace {
+
+// Where placing the archive stopped, and the error number then; filled in a child process, so
+// it is plain data.
+struct Placement
+{
+    enum Step {
+        Done,
+        ActAsUser,
+        OpenDirectory,
+        TargetIsLink,
+        TargetNotRegular,
+        Create,
+        Read,
+        Write,
+        Rename
+    };
+    int step = Done;
+    int error = 0;
+};
+
+Placement failedAt(int step)
+{
+    Placement result;
+    result.step = step;
+    result.error = errno;
+    return result;
+}
+
+// Copies sourceFd into directory/name through a new file beside it, all relative to the directory
+// once opened: whatever is renamed or swapped on the way later, the file lands there or nowhere.
+// Only system calls, so it can run in a child of this threaded process.
+Placement placeInDirectory(int sourceFd, const char *directory, const char *name, char *tmpName)
+{
+    const int dir = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return failedAt(Placement::OpenDirectory);
+    Placement result;
+    struct stat existing;
+    if (fstatat(dir, name, &existing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(existing.st_mode)) {
+        result.step =
+            S_ISLNK(existing.st_mode) ? Placement::TargetIsLink : Placement::TargetNotRegular;
+        close(dir);
+        return result;
+    }
+    // A name like mkstemp's, made relative to the directory: ".<name>.XXXXXX".
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const size_t length = strlen(tmpName);
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        unsigned char random[6] = {};
+        if (getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
+            break;
+        for (size_t i = 0; i < 6; ++i)
+            tmpName[length - 6 + i] = letters[random[i] % (sizeof letters - 1)];
+        fd = openat(dir, tmpName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        result = failedAt(Placement::Create);
+        close(dir);
+        return result;
+    }
+    char buffer[65536];
+    while (result.step == Placement::Done) {
+        const ssize_t got = read(sourceFd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            result = failedAt(Placement::Read);
+        if (got <= 0)
+            break;
+        for (ssize_t done = 0; done < got && result.step == Placement::Done;) {
+            const ssize_t n = write(fd, buffer + done, size_t(got - done));
+            if (n < 0 && errno != EINTR)
+                result = failedAt(Placement::Write);
+            if (n > 0)
+                done += n;
+        }
+    }
+    if (result.step == Placement::Done && (fchmod(fd, 0600) != 0 || fsync(fd) != 0))
+        result = failedAt(Placement::Write);
+    if (close(fd) != 0 && result.step == Placement::Done)
+        result = failedAt(Placement::Write);
+    if (result.step == Placement::Done && renameat(dir, tmpName, dir, name) != 0)
+        result = failedAt(Placement::Rename);
+    if (result.step != Placement::Done)
+        unlinkat(dir, tmpName, 0);
+    close(dir);
+    return result;
+}
+
+// The same, done by a child process that is the given user and nothing more: root acting for a
+// user writes into that user's directory with that user's rights only, so no link or swapped
+// directory there can make it write anywhere the user could not.
+Placement placeAsUser(int sourceFd, const char *directory, const char *name, char *tmpName,
+                      uid_t uid, gid_t gid)
+{
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0)
+        return failedAt(Placement::ActAsUser);
+    const pid_t child = fork();
+    if (child < 0) {
+        const Placement result = failedAt(Placement::ActAsUser);
+        close(channel[0]);
+        close(channel[1]);
+        return result;
+    }
+    if (child == 0) {
+        close(channel[0]);
+        Placement result;
+        if (setgroups(0, nullptr) != 0 || setresgid(gid, gid, gid) != 0 ||
+            setresuid(uid, uid, uid) != 0 || geteuid() != uid || getegid() != gid)
+            result = failedAt(Placement::ActAsUser);
+        else
+            result = placeInDirectory(sourceFd, directory, name, tmpName);
+        const ssize_t sent = write(channel[1], &result, sizeof result);
+        _exit(sent == ssize_t(sizeof result) ? 0 : 1);
+    }
+    close(channel[1]);
+    Placement result;
+    ssize_t got;
+    do
+        got = read(channel[0], &result, sizeof result);
+    while (got < 0 && errno == EINTR);
+    close(channel[0]);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    if (got != ssize_t(sizeof result)) {
+        result.step = Placement::ActAsUser;
+        result.error = ECHILD;
+    }
+    return result;
+}
+
+// The user database's entry for uid: home directory and group; false when there is none.
+bool userEntry(uid_t uid, QString *home, gid_t *gid)
+{
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    char buffer[16384];
+    if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) != 0 || !found)
+        return false;
+    if (home)
+        *home = QFile::decodeName(found->pw_dir ? found->pw_dir : "");
+    if (gid)
+        *gid = found->pw_gid;
+    return true;
+}
+
+} // namespace
+
+QString GeneratorThread::archivePath()
+{
+    return archivePathFor(invokingUser(QProcessEnvironment::systemEnvironment(), geteuid()));
+}
+
+QString GeneratorThread::archivePathFor(const Owner &owner)
+{
+    // Run through sudo or pkexec the home may be root's: the archive is for the user who asked.
+    QString home = QDir::homePath();
+    struct stat st;
+    QString userHome;
+    if (owner.valid &&
+        (stat(QFile::encodeName(home).constData(), &st) != 0 || st.st_uid != owner.uid) &&
+        userEntry(owner.uid, &userHome, nullptr) && userHome.startsWith(QLatin1Char('/')))
+        home = userHome;
+    return home + QLatin1Char('/') + archiveName;
+}
+
 bool GeneratorThread::placeArchive(const QString &source, const QString &target, const Owner &owner,
                                    QString *error)
 {
-    auto failWith = [error](const QString &text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    const QByteArray targetName = QFile::encodeName(target);
-    struct stat existing;
-    if (lstat(targetName.constData(), &existing) == 0) {
-        if (S_ISLNK(existing.st_mode))
-            return failWith(QStringLiteral("%1 is a symbolic link; it was left alone").arg(target));
-        if (!S_ISREG(existing.st_mode))
-            return failWith(QStringLiteral("%1 is not a regular file").arg(target));
+    const QString directory = QFileInfo(target).absolutePath();
+    Owner actor = owner;
+    struct stat st;
+    // Root writing into another user's directory (su without a login shell keeps that HOME)
+    // does it as that user too.
+    if (!actor.valid && geteuid() == 0 &&
+        stat(QFile::encodeName(directory).constData(), &st) == 0 && st.st_uid != 0) {
+        actor.valid = true;
+        actor.uid = st.st_uid;
+        if (!userEntry(st.st_uid, nullptr, &actor.gid))
+            actor.gid = st.st_gid;
     }
 
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return failWith(QStringLiteral("could not read %1: %2").arg(source, in.errorString()));
-    QByteArray tmpName =
-        QFile::encodeName(QFileInfo(target).absolutePath() + QStringLiteral("/.") +
-                          QFileInfo(target).fileName() + QStringLiteral(".XXXXXX"));
-    // mkstemp: a new file of mode 0600 that no link can stand in for.
-    const int fd = mkstemp(tmpName.data());
-    if (fd < 0)
-        return failWith(QStringLiteral("could not write in %1: %2")
-                            .arg(QFileInfo(target).absolutePath(), errnoText()));
-    QString problem;
-    while (problem.isEmpty()) {
-        const QByteArray chunk = in.read(65536);
-        if (chunk.isEmpty())
+    const int sourceFd = open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (sourceFd < 0) {
+        if (error)
+            *error = QStringLiteral("could not read %1: %2").arg(source, errnoText());
+        return false;
+    }
+    const QByteArray dirName = QFile::encodeName(directory);
+    const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
+    QByteArray tmpName = '.' + name + ".XXXXXX";
+    const Placement result =
+        actor.valid
+            ? placeAsUser(sourceFd, dirName.constData(), name.constData(), tmpName.data(),
+                          actor.uid, actor.gid)
+            : placeInDirectory(sourceFd, dirName.constData(), name.constData(), tmpName.data());
+    close(sourceFd);
+    if (result.step == Placement::Done)
+        return true;
+    if (error) {
+        const QString why = QString::fromLocal8Bit(strerror(result.error));
+        switch (result.step) {
+        case Placement::ActAsUser:
+            *error = QStringLiteral("could not act as user %1: %2").arg(actor.uid).arg(why);
             break;
-        qint64 done = 0;
-        while (done < chunk.size()) {
-            const ssize_t n = write(fd, chunk.constData() + done, size_t(chunk.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                problem = errnoText();
-                break;
-            }
-            done += n;
+        case Placement::TargetIsLink:
+            *error = QStringLiteral("%1 is a symbolic link; it was left alone").arg(target);
+            break;
+        case Placement::TargetNotRegular:
+            *error = QStringLiteral("%1 is not a regular file").arg(target);
+            break;
+        case Placement::OpenDirectory:
+        case Placement::Create:
+            *error = QStringLiteral("could not write in %1: %2").arg(directory, why);
+            break;
+        case Placement::Read:
+            *error = QStringLiteral("could not read %1: %2").arg(source, why);
+            break;
+        default:
+            *error = QStringLiteral("could not write %1: %2").arg(target, why);
         }
     }
-    if (problem.isEmpty() && in.error() != QFileDevice::NoError)
-        problem = in.errorString();
-    if (problem.isEmpty() && owner.valid && fchown(fd, owner.uid, owner.gid) != 0)
-        problem = errnoText();
-    if (problem.isEmpty() && (fchmod(fd, 0600) != 0 || fsync(fd) != 0))
-        problem = errnoText();
-    if (close(fd) != 0 && problem.isEmpty())
-        problem = errnoText();
-    if (problem.isEmpty() && rename(tmpName.constData(), targetName.constData()) != 0)
-        problem = errnoText();
-    if (!problem.isEmpty()) {
-        unlink(tmpName.constData());
-        return failWith(QStringLiteral("could not write %1: %2").arg(target, problem));
-    }
-    return true;
+    return false;
 }

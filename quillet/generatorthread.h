@@ -28,7 +28,8 @@ public:
     void setGatheredInfo(const QString &info) { m_gatheredInfo = info; }
     QString gatheredInfo() const { return m_gatheredInfo; }
 
-    // Where the archive goes: korvix_log.tbz2 in the home directory.
+    // Where the archive goes: korvix_log.tbz2 in the home directory; run by root for a user
+    // (sudo, pkexec) whose home HOME is not, in that user's own home.
     static QString archivePath();
 
     // After the run: whether the archive is in place, and why not.
@@ -47,9 +48,13 @@ public:
     };
     static Owner invokingUser(const QProcessEnvironment &environment, uid_t effectiveUid);
 
-    // Puts a copy of source at target with mode 0600 (and the given owner): written beside the
-    // target and renamed over it, so a reader never sees half an archive. A symbolic link at
-    // target is refused and left alone.
+    static QString archivePathFor(const Owner &owner);
+
+    // Puts a copy of source at target with mode 0600: written beside the target and renamed over
+    // it, so a reader never sees half an archive. A symbolic link at target is refused and left
+    // alone. For the given owner (or, for root, the owner of another user's target directory)
+    // the file is placed by a child process that is that user, so it belongs to them and goes
+    // only where they may write.
     static bool placeArchive(const QString &source, const QString &target, const Owner &owner,
                              QString *error);
 

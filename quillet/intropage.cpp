@@ -8,7 +8,7 @@ IntroPage::IntroPage(QWidget *parent) : QWizardPage(parent)
 {
     setTitle(tr("Introduction"));
     auto *label = new QLabel(tr("This wizard will help you generate a log. All you have to do is "
-                                "answer to few questions."),
+                                "answer a few questions."),
                              this);
     label->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);

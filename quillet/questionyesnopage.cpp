@@ -17,15 +17,37 @@ QuestionYesNoPage::QuestionYesNoPage(const QString &question, int number, int to
     radioYes->setObjectName(QStringLiteral("radioYes"));
     radioNo = new QRadioButton(tr("No."), this);
     radioNo->setObjectName(QStringLiteral("radioNo"));
-    radioYes->setChecked(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(radioYes);
     layout->addWidget(radioNo);
     layout->addStretch();
+    for (QRadioButton *radio : {radioYes, radioNo})
+        connect(radio, &QRadioButton::toggled, this, &QWizardPage::completeChanged);
+}
+
+void QuestionYesNoPage::initializePage()
+{
+    // The keyboard starts on the answers; Space or an arrow key chooses one.
+    radioYes->setFocus();
+}
+
+bool QuestionYesNoPage::isAnswered() const
+{
+    return radioYes->isChecked() || radioNo->isChecked();
 }
 
 bool QuestionYesNoPage::isYes() const
 {
     return radioYes->isChecked();
+}
+
+bool QuestionYesNoPage::isComplete() const
+{
+    return isAnswered();
+}
+
+bool QuestionYesNoPage::validatePage()
+{
+    return isAnswered();
 }

@@ -10,13 +10,13 @@
 #include "summarypage.h"
 
 #include <QAbstractButton>
-#include <QMap>
+#include <QIcon>
 #include <QPixmap>
 
 static void registerResources()
 {
     Q_INIT_RESOURCE(quillet);
-    Q_INIT_RESOURCE(quillet_translations);
+    Q_INIT_RESOURCE(Quillet_translations);
 }
 
 void Quillet::initResources()
@@ -32,13 +32,12 @@ void Quillet::initResources()
 Quillet::Quillet(QWidget *parent) : QWizard(parent)
 {
     initResources();
-    m_questions
-        << tr("Your modem does <b>not</b> synchronize at all and you can not connect. True?")
-        << tr("Your system has been updated and the connection stopped working. True?")
-        << tr("You can not connect, but on another system on the same computer the "
-              "connection works properly. True?")
-        << tr("You can connect and browse web pages but it (browsing) is very slow. True?")
-        << tr("You can connect but you can <b>not</b> browse web pages at all. True?");
+    m_questions << tr("Your modem does <b>not</b> synchronize at all and you cannot connect. True?")
+                << tr("Your system has been updated and the connection stopped working. True?")
+                << tr("You cannot connect, but on another system on the same computer the "
+                      "connection works properly. True?")
+                << tr("You can connect and browse web pages but it (browsing) is very slow. True?")
+                << tr("You can connect but you can <b>not</b> browse web pages at all. True?");
     m_generator = new GeneratorThread;
     for (int i = 0; i < questionCount; ++i)
         m_questionPages.append(new QuestionYesNoPage(m_questions.at(i), i + 1, questionCount));
@@ -46,7 +45,7 @@ Quillet::Quillet(QWidget *parent) : QWizard(parent)
     m_reviewPage = new ReviewPage;
     m_finishPage = new FinishPage(m_generator);
 
-    setWindowTitle(tr("Korvix Log Generator"));
+    setWindowTitle(tr("Korvix Diagnostic Log"));
     setPage(IntroId, new IntroPage);
     for (int i = 0; i < questionCount; ++i)
         setPage(FirstQuestionId + i, m_questionPages.at(i));
@@ -55,13 +54,17 @@ Quillet::Quillet(QWidget *parent) : QWizard(parent)
     setPage(FinishId, m_finishPage);
 
     setWizardStyle(QWizard::MacStyle);
+    // Through an icon: it hands out the @2x picture on a screen scaled by two.
     setPixmap(QWizard::BackgroundPixmap,
-              QPixmap(QStringLiteral(":images/semitransparent_logo.png")));
+              QIcon(QStringLiteral(":images/semitransparent_logo.png")).pixmap(QSize(164, 300)));
     setOptions(QWizard::NoBackButtonOnStartPage | QWizard::CancelButtonOnLeft);
     setButtonText(QWizard::BackButton, tr("&Back"));
     setButtonText(QWizard::NextButton, tr("&Next"));
     setButtonText(QWizard::CancelButton, tr("&Cancel"));
     setButtonText(QWizard::FinishButton, tr("&Finish"));
+
+    // Room for the longest question and the review; the user may make it larger still.
+    resize(sizeHint().expandedTo(QSize(640, 440)));
 
     connect(this, &QWizard::currentIdChanged, this, &Quillet::currentIdChanged);
     connect(m_summaryPage, &SummaryPage::textChanged, this, &Quillet::summaryChanged);
@@ -86,10 +89,10 @@ void Quillet::currentIdChanged(int id)
     if (id == SummaryId) {
         summaryChanged();
     } else if (id == ReviewId) {
-        QMap<QString, bool> answers;
+        ReviewPage::Answers answers;
         for (const QuestionYesNoPage *page : qAsConst(m_questionPages))
-            answers.insert(page->question(), page->isYes());
-        m_reviewPage->setAnswers(answers);
+            answers.append({page->question(), page->isYes()});
+        m_reviewPage->setAnswers(answers, m_summaryPage->text());
     } else if (id == FinishId && !m_started) {
         setOptions(QWizard::NoBackButtonOnLastPage | QWizard::NoCancelButton);
         m_generator->setGatheredInfo(getGatheredInfo());
@@ -100,9 +103,9 @@ void Quillet::currentIdChanged(int id)
 
 void Quillet::summaryChanged()
 {
-    // The page's isComplete() decides too; this keeps the button right at once.
+    // The description is optional: Next stays usable whatever is written.
     if (currentId() == SummaryId)
-        button(QWizard::NextButton)->setEnabled(m_summaryPage->isComplete());
+        button(QWizard::NextButton)->setEnabled(true);
 }
 
 QString Quillet::getGatheredInfo()

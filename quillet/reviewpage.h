@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QMap>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QWizardPage>
 
 class QTextBrowser;
 
-// The answers as the user gave them, to check before the log is made.
+// The answers as the user gave them, in the order they were asked, and the description, to check
+// before the log is made.
 class ReviewPage : public QWizardPage
 {
     Q_OBJECT
 public:
+    using Answers = QList<QPair<QString, bool>>; // question text, answered "Yes."
+
     explicit ReviewPage(QWidget *parent = nullptr);
 
-    // Question text to "yes", in the map's order (sorted by the question's text).
-    void setAnswers(const QMap<QString, bool> &answers);
-    static QStringList paragraphs(const QMap<QString, bool> &answers);
+    void setAnswers(const Answers &answers, const QString &summary);
+    static QStringList paragraphs(const Answers &answers, const QString &summary);
     QTextBrowser *browser() const { return tbReview; }
 
 private:

@@ -5,7 +5,8 @@
 
 class QTextEdit;
 
-// The user's own description of the problem; the wizard goes on only once something is written.
+// The user's own description of the problem. It is optional: the answers and the gathered
+// system state make a useful log on their own.
 class SummaryPage : public QWizardPage
 {
     Q_OBJECT
@@ -14,12 +15,12 @@ public:
 
     QString text() const;
     QTextEdit *textEdit() const { return teSummary; }
-    bool isComplete() const override;
-    // Also refuses next() called directly while nothing is written.
-    bool validatePage() override;
 
 signals:
     void textChanged();
+
+protected:
+    void initializePage() override;
 
 private:
     QTextEdit *teSummary;

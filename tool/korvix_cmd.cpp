@@ -92,7 +92,7 @@ int readNumber()
 Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
     : QObject(parent), m_worker(nullptr), m_serviceParser(nullptr), m_vpi(-1), m_vci(-1),
       m_pppoe(false), m_enterLogin(tr("Enter login:")), m_enterPassword(tr("Enter password:")),
-      m_emptyLogin(tr("Login can not be empty!")), m_emptyPassword(tr("Password can not be empty!"))
+      m_emptyLogin(tr("Login cannot be empty!")), m_emptyPassword(tr("Password cannot be empty!"))
 {
     m_serviceParser =
         new ServiceParser(ServiceParser::findDatabase(QCoreApplication::applicationDirPath()));
@@ -102,7 +102,7 @@ Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
     separator();
     line(blankLine);
     line(QStringLiteral("#-") + QString(15, QLatin1Char(' ')) + QLatin1Char('\t') +
-         tr("Welcome in %1!").arg(QStringLiteral("Korvix 1.0 beta")) + QLatin1Char('\t') +
+         tr("Welcome to %1!").arg(QStringLiteral("Korvix " KORVIX_VERSION)) + QLatin1Char('\t') +
          QString(15, QLatin1Char(' ')) + QStringLiteral("-#"));
     line(blankLine);
     separator();
@@ -122,9 +122,30 @@ Korvix_Cmd::Korvix_Cmd(int packageLock, QObject *parent)
     m_worker = new Korvix_Thread(m_login, m_password, m_pppoe, m_vpi, m_vci, m_serviceName,
                                  m_dnsServers, false, false, packageLock, &m_status);
     connect(m_worker, &Korvix_Thread::waitingForDisc, this, &Korvix_Cmd::setVolumesList);
+    connect(m_worker, &Korvix_Thread::unauthenticatedPackages, this,
+            &Korvix_Cmd::askAboutUnauthenticated);
     connect(m_worker, &Korvix_Thread::modemDetected, this, &Korvix_Cmd::printMessage);
     connect(m_worker, &Korvix_Thread::message, this, &Korvix_Cmd::printMessage);
-    connect(m_worker, &QThread::finished, this, &Korvix_Cmd::finished);
+    connect(m_worker, &Korvix_Thread::stepFailed, this,
+            [this](const QString &step, const QString &advice) {
+                m_failures << step + QStringLiteral(": ") + advice;
+            });
+    connect(m_worker, &QThread::finished, this, [this] {
+        // The failures again at the end, each with what to do: the progress lines may have
+        // scrolled away.
+        if (!m_failures.isEmpty()) {
+            separator();
+            hashLine(tr("Configuration finished, but these steps failed and the connection may "
+                        "not work:"));
+            for (const QString &failure : qAsConst(m_failures))
+                hashLine(QStringLiteral("  - ") + failure);
+            hashLine(tr("If the connection still does not work, generate a diagnostic log with "
+                        "%1 and send it to us at %2.")
+                         .arg(QStringLiteral("/opt/korvix/bin/Quillet"),
+                              QLatin1String(Korvix_Thread::supportAddress)));
+        }
+        emit finished();
+    });
     connect(m_worker, &Korvix_Thread::incompatibleArch, this, &Korvix_Cmd::incompatibleArch);
     m_worker->start();
 }
@@ -145,8 +166,7 @@ Korvix_Cmd::~Korvix_Cmd()
     delete m_serviceParser;
 }
 
-QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyText,
-                                    bool password)
+QString Korvix_Cmd::readAccountText(const QString &prompt, const QString &emptyText, bool password)
 {
     hashLine(prompt);
     wHash();
@@ -319,7 +339,7 @@ void Korvix_Cmd::setVolumesList()
         m_volumes = media.getVolumesList();
         if (m_volumes.isEmpty()) {
             hashLine(tr("No volumes available."));
-            hashLine(tr("Please insert a disc into drive and press Enter to refresh the list"));
+            hashLine(tr("Please insert a disc into the drive and press Enter to refresh the list."));
             wHash();
             consoleReadLine();
             continue;
@@ -341,6 +361,21 @@ void Korvix_Cmd::setVolumesList()
             return;
         }
     }
+}
+
+void Korvix_Cmd::askAboutUnauthenticated(QString question)
+{
+    int answer = 0;
+    while (answer != 1 && answer != 2) {
+        separator();
+        for (const QString &text : question.split(QLatin1Char('\n')))
+            hashLine(text);
+        hashLine(tr("1. Yes, install them without verification."));
+        hashLine(tr("2. No, do not install them."));
+        wHash();
+        answer = readNumber();
+    }
+    m_worker->allowUnauthenticated(answer == 1);
 }
 
 void Korvix_Cmd::incompatibleArch()

@@ -31,6 +31,8 @@ signals:
 public slots:
     void printMessage(QString message);
     void setVolumesList();
+    // Packages cannot be authenticated: asks whether to install them all the same.
+    void askAboutUnauthenticated(QString question);
     void chooseCountry(QMap<int, QString> cMap);
     void chooseService(QMap<int, QString> sMap);
     void setServiceData(int VPI, int VCI, QString protocol, QStringList dnsServers);
@@ -62,5 +64,6 @@ private:
     QString m_serviceName;
     QStringList m_dnsServers;
     Step m_step = Step::Country;
-    int m_status = 0; // the worker's: 1 running or done, 2 a step failed
+    QStringList m_failures; // "step: advice" of every failed step
+    int m_status = 0;       // the worker's: 1 running or done, 2 a step failed
 };

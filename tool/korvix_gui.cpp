@@ -6,9 +6,12 @@
 #include "korvix_thread.h"
 #include "listbar.h"
 #include "mainwidget.h"
+#include "metrics.h"
 #include "progressbar.h"
 #include "progresstable.h"
 #include "serviceparser.h"
+#include "stagecolumn.h"
+#include "systempath.h"
 #include "table.h"
 #include "volumeselector.h"
 
@@ -18,28 +21,43 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStackedLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
 namespace {
 
-// Where the status 2 text sends the user with the generated log.
-const char supportAddress[] = "support@korvix.org";
-
-const QRect logoArea(240, 50, 340, 340);
 const QSizeF logicalWindow(599, 449);
+// The design size of the window; it grows with the font and the user may make it larger.
+const QSize designSize(600, 450);
 
 QString richText(const QString &plain)
 {
     return plain.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+// Spellings compared without case and accents ("Украї́на", "Ukraine").
+QString comparable(const QString &name)
+{
+    QString plain;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain.append(c);
+    return plain.toCaseFolded().trimmed();
 }
 
 } // namespace
@@ -52,87 +70,31 @@ Korvix_GUI::Korvix_GUI(int packageLock, QWidget *parent)
 {
     m_textIntroduction =
         tr("Welcome to Korvix - a tool that helps you configure your ADSL connection on Linux "
-           "Operating System.\n\nBefore start please unplug your modem from PC and press the "
-           "\"next\" button to continue.");
+           "Operating System.\n\nBefore you start, please unplug your modem from the computer and "
+           "press the \"Next\" button to continue.");
     m_textSettings =
-        tr("All you have to do is choose your country and service from the list on right, type "
-           "the service login and password and click \"next\" to start configuration.\n\nIt is "
-           "possible that you will have to insert your system installation disc into the drive. "
-           "Please do it, when Korvix asks your for it.");
-    m_textConfiguring = tr("Please be patient. The configuration may take from few seconds to "
+        tr("All you have to do is choose your country and service from the lists on the right, "
+           "type the service login and password and click \"Next\" to start the configuration."
+           "\n\nIt is possible that you will have to insert your system installation disc into "
+           "the drive. Please do so when Korvix asks you for it.");
+    m_textConfiguring = tr("Please be patient. The configuration may take from a few seconds to "
                            "several minutes - it depends on your system and your modem.");
     m_textSuccess =
-        tr("Configuration finished successfully. Press \"quit\" to exit application. It is "
+        tr("Configuration finished successfully. Press \"Quit\" to exit the application. It is "
            "strongly recommended to reboot your computer now because some modems need this.\n\n"
-           "You can easily manage your connection via Connection Monitor provided with Korvix.");
-    m_textErrors =
-        tr("Configuration finished, however, there have occured some errors and it is possible "
-           "that establishing connection may not be possible. In such case please generate a log "
-           "(you can do this via the Connection Monitor applet's menu) and contact us at %1. Do "
-           "not forget to attach the log!");
+           "You can easily manage your connection via the Connection Monitor provided with "
+           "Korvix.");
+    m_textErrors = tr("Configuration finished, but these steps failed and the connection may not "
+                      "work:");
     m_textArchitecture =
-        tr("Configuration has been aborted because of an incompatible architecture - modem's "
+        tr("Configuration has been aborted because of an incompatible architecture - the modem's "
            "manufacturer does not provide any 64-bit compatible driver. You have to install the "
            "32-bit version of your system. We are sorry...");
 
     setObjectName(QStringLiteral("korvixWizard"));
     setWindowIcon(QIcon(QStringLiteral(":images/icon.png")));
-    setWindowTitle(tr("Korvix %1").arg(QStringLiteral("1.0 alpha 4")));
-    setFixedSize(600, 450);
-    setMask(QRegion(QPolygon({QPoint(0, 10), QPoint(5, 5), QPoint(10, 0), QPoint(590, 0),
-                              QPoint(595, 5), QPoint(600, 10), QPoint(600, 450), QPoint(0, 450)})));
-    auto *central = new QWidget(this);
-    setCentralWidget(central);
-
-    const char *barNames[] = {"barIntroduction", "barSettings", "barConfiguration", "barFinish"};
-    const QString barTitles[] = {tr("introduction"), tr("settings"), tr("configuration"),
-                                 tr("finish")};
-    for (int i = 0; i < 4; ++i) {
-        m_bars[i] = new ListBar(barTitles[i], central);
-        m_bars[i]->setObjectName(QLatin1String(barNames[i]));
-        m_bars[i]->move(20, 50 + 33 * i);
-    }
-
-    m_logo = new MainWidget(central);
-    m_logo->setObjectName(QStringLiteral("logo"));
-    m_logo->setGeometry(logoArea);
-
-    m_table = new Table(central);
-    m_table->setObjectName(QStringLiteral("textPanel"));
-    m_table->move(-200, -200);
-
-    m_progress = new ProgressTable(central);
-    m_progress->setObjectName(QStringLiteral("progressList"));
-    m_progress->move(logoArea.x(), logoArea.y() + 105);
-    m_progress->hide();
-
-    m_busy = new ProgressBar(tr("Configuring..."), central);
-    m_busy->setObjectName(QStringLiteral("busyIndicator"));
-    m_busy->move(logoArea.x() + 70, logoArea.y() + 5);
-    m_busy->hide();
-
-    m_labelFinish = new QLabel(central);
-    m_labelFinish->setObjectName(QStringLiteral("labelFinish"));
-    m_labelFinish->setWordWrap(true);
-    m_labelFinish->setTextFormat(Qt::RichText);
-    m_labelFinish->setAlignment(Qt::AlignCenter);
-    m_labelFinish->setGeometry(logoArea.adjusted(10, 10, -10, -10));
-    m_labelFinish->hide();
-
-    m_buttonBack = new QPushButton(tr("back"), central);
-    m_buttonBack->setObjectName(QStringLiteral("buttonBack"));
-    m_buttonBack->setGeometry(400, 405, 80, 30);
-    m_buttonBack->setStyle(m_buttonStyle);
-    m_buttonBack->hide();
-    m_buttonNext = new QPushButton(tr("next"), central);
-    m_buttonNext->setObjectName(QStringLiteral("buttonNext"));
-    m_buttonNext->setGeometry(490, 405, 80, 30);
-    m_buttonNext->setStyle(m_buttonStyle);
-    m_buttonNext->setEnabled(false);
-
-    buildSettingsForm();
-    buildModemPopup();
-
+    setWindowTitle(tr("Korvix %1").arg(QStringLiteral(KORVIX_VERSION)));
+    buildLayout();
     m_volumeSelector = new VolumeSelector(this);
 
     m_timeline.setDuration(750);
@@ -140,6 +102,7 @@ Korvix_GUI::Korvix_GUI(int packageLock, QWidget *parent)
     m_timeline.setUpdateInterval(4);
 
     connect(m_buttonNext, &QPushButton::clicked, this, &Korvix_GUI::nextClicked);
+    connect(m_buttonLog, &QPushButton::clicked, this, &Korvix_GUI::startDiagnosticLog);
     connect(m_buttonBack, &QPushButton::clicked, this, &Korvix_GUI::back);
     connect(m_serviceParser, &ServiceParser::foundCountry, this, &Korvix_GUI::addCountry);
     connect(m_serviceParser, &ServiceParser::foundService, this, &Korvix_GUI::addService);
@@ -165,6 +128,7 @@ Korvix_GUI::Korvix_GUI(int packageLock, QWidget *parent)
     connect(m_cbCustom, &QCheckBox::clicked, this, &Korvix_GUI::unLockStartButton);
 
     m_serviceParser->getCountries();
+    preselectCountry();
     cbCustomToggled(false);
 
     // A moment for the window to appear before the first stage slides in.
@@ -181,22 +145,18 @@ Korvix_GUI::~Korvix_GUI()
     }
     delete m_serviceParser;
     // The buttons outlive this body; they must not keep a style that is gone.
-    m_buttonBack->setStyle(nullptr);
-    m_buttonNext->setStyle(nullptr);
+    for (QPushButton *button : {m_buttonLog, m_buttonBack, m_buttonNext})
+        button->setStyle(nullptr);
     delete m_buttonStyle;
 }
 
 void Korvix_GUI::buildSettingsForm()
 {
-    m_settingsForm = new QWidget(centralWidget());
+    m_settingsForm = new QWidget;
     m_settingsForm->setObjectName(QStringLiteral("settingsForm"));
-    m_settingsForm->setGeometry(logoArea.adjusted(4, 4, -4, -4));
     auto *grid = new QGridLayout(m_settingsForm);
-    grid->setContentsMargins(8, 8, 8, 8);
-    // The longest check box text must fit the logo area.
-    QFont font = m_settingsForm->font();
-    font.setPointSizeF(font.pointSizeF() * 0.9);
-    m_settingsForm->setFont(font);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setColumnStretch(1, 1);
 
     auto named = [](QWidget *widget, const char *name) {
         widget->setObjectName(QLatin1String(name));
@@ -227,16 +187,20 @@ void Korvix_GUI::buildSettingsForm()
     m_labelAccount = new QLabel;
     m_labelAccount->setWordWrap(true);
     m_labelAccount->setStyleSheet(QStringLiteral("color: rgb(170, 30, 20);"));
-    auto *labelLogin = new QLabel(tr("Login:"));
-    auto *labelPassword = new QLabel(tr("Password:"));
+    auto *labelLogin = new QLabel(tr("&Login:"));
+    auto *labelPassword = new QLabel(tr("&Password:"));
     labelLogin->setBuddy(m_leLogin);
     labelPassword->setBuddy(m_lePassword);
 
     int row = 0;
-    grid->addWidget(new QLabel(tr("Country:")), row, 0);
+    auto *labelCountry = new QLabel(tr("&Country:"));
+    labelCountry->setBuddy(m_cbCountry);
+    auto *labelService = new QLabel(tr("&Service:"));
+    labelService->setBuddy(m_cbService);
+    grid->addWidget(labelCountry, row, 0);
     grid->addWidget(named(m_cbCountry, "cbCountry"), row, 1);
     grid->addWidget(named(m_leCustomCountry, "leCustomCountry"), row++, 1);
-    grid->addWidget(new QLabel(tr("Service:")), row, 0);
+    grid->addWidget(labelService, row, 0);
     grid->addWidget(named(m_cbService, "cbService"), row, 1);
     grid->addWidget(named(m_leCustomService, "leCustomService"), row++, 1);
     grid->addWidget(m_labelVPI, row, 0);
@@ -255,32 +219,32 @@ void Korvix_GUI::buildSettingsForm()
     grid->addWidget(named(m_cbPlug, "cbConnectAtPlug"), row++, 0, 1, 2);
     grid->addWidget(named(m_cbCustom, "cbCustom"), row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
-    m_settingsForm->hide();
 }
 
 void Korvix_GUI::buildModemPopup()
 {
-    auto *popup = new QFrame(centralWidget());
+    auto *popup = new QFrame;
     popup->setObjectName(QStringLiteral("modemPopup"));
     popup->setFrameShape(QFrame::StyledPanel);
     popup->setAutoFillBackground(true);
     QPalette white = popup->palette();
     white.setColor(QPalette::Window, Qt::white);
     popup->setPalette(white);
-    popup->setGeometry(logoArea.x() + 40, logoArea.y() + 90, 260, 170);
     auto *layout = new QGridLayout(popup);
     m_labelModem = new QLabel(tr("Please plug your modem in."));
     m_labelModem->setObjectName(QStringLiteral("labelModem"));
     m_labelModem->setAlignment(Qt::AlignCenter);
-    m_labelModem->setWordWrap(true);
+    // One line each, no wrapping: the pop-up takes the width its text needs.
     auto *image = new QLabel;
     image->setObjectName(QStringLiteral("imageModem"));
-    image->setPixmap(QPixmap(QStringLiteral(":images/modem.png")));
+    // The icon hands out the picture drawn for the screen's pixel ratio.
+    image->setPixmap(QIcon(QStringLiteral(":images/modem.png")).pixmap(QSize(96, 64)));
     image->setAlignment(Qt::AlignCenter);
     m_modemName = new QLabel;
     m_modemName->setObjectName(QStringLiteral("labelModemName"));
     m_modemName->setAlignment(Qt::AlignCenter);
-    m_buttonModemCancel = new QPushButton(tr("cancel"));
+    m_modemName->hide(); // the label above names the modem once found
+    m_buttonModemCancel = new QPushButton(tr("Cancel"));
     m_buttonModemCancel->setObjectName(QStringLiteral("buttonModemCancel"));
     layout->addWidget(m_labelModem, 0, 0, 1, 3);
     layout->addWidget(image, 1, 0, 1, 3);
@@ -355,6 +319,13 @@ void Korvix_GUI::unLockStartButton()
              passwordProblem != Account::Problem::Empty)
         problem = tr("Password: %1").arg(Account::describe(passwordProblem, password));
     m_labelAccount->setText(problem);
+    if (!problem.isEmpty()) {
+        // A window's layout does not grow for a wrapped text by itself: the lines the text
+        // takes at the form's width are its height.
+        const QMargins margins = m_settingsForm->layout()->contentsMargins();
+        const int width = m_settingsForm->width() - margins.left() - margins.right();
+        m_labelAccount->setFixedHeight(m_labelAccount->heightForWidth(qMax(width, 100)));
+    }
     m_labelAccount->setVisible(!problem.isEmpty());
     bool ready =
         loginProblem == Account::Problem::None && passwordProblem == Account::Problem::None;
@@ -408,7 +379,7 @@ void Korvix_GUI::move()
         m_table->fadeOut();
         loop.exec();
     }
-    m_table->move(-200, -200);
+    m_table->hide();
 
     m_timeline.stop();
     disconnect(&m_timeline, &QTimeLine::frameChanged, this, nullptr);
@@ -427,7 +398,7 @@ void Korvix_GUI::move()
             m_buttonBack->show();
         } else {
             m_buttonBack->hide();
-            m_settingsForm->hide();
+            m_pages->setCurrentWidget(m_pageBlank);
             m_logo->fadeIn(1.0);
         }
         break;
@@ -448,55 +419,64 @@ void Korvix_GUI::move()
     m_timeline.start();
 }
 
+// The timeline counts the frames of the design size (a bar 33 pixels a step); the bars move by
+// the same share of their way in the column as it is now.
+namespace {
+qreal share(int frame, int from, int to)
+{
+    return qBound(0.0, qreal(frame - from) / (to - from), 1.0);
+}
+} // namespace
+
 void Korvix_GUI::stepOne(int frame)
 {
-    m_bars[1]->move(m_bars[1]->x(), frame);
-    m_bars[2]->move(m_bars[2]->x(), frame + 33);
-    m_bars[3]->move(m_bars[3]->x(), frame + 66);
+    for (int i = 1; i < 4; ++i)
+        m_column->moveBar(i, m_column->topY(i), m_column->bottomY(i), share(frame, 83, 290));
 }
 
 void Korvix_GUI::stepTwo(int frame)
 {
-    m_bars[1]->move(m_bars[1]->x(), frame);
+    m_column->moveBar(1, m_column->bottomY(1), m_column->topY(1), share(frame, 290, 83));
 }
 
 void Korvix_GUI::stepThree(int frame)
 {
-    m_bars[2]->move(m_bars[2]->x(), frame);
+    m_column->moveBar(2, m_column->bottomY(2), m_column->topY(2), share(frame, 323, 116));
 }
 
 void Korvix_GUI::stepFour(int frame)
 {
-    m_bars[3]->move(m_bars[3]->x(), frame);
+    m_column->moveBar(3, m_column->bottomY(3), m_column->topY(3), share(frame, 356, 149));
 }
 
 void Korvix_GUI::animationFinished()
 {
     disconnect(&m_timeline, &QTimeLine::frameChanged, this, nullptr);
+    m_column->placeForStage(m_stage);
     switch (m_stage) {
     case 1:
-        m_table->move(23, 85);
         m_table->setText(m_textIntroduction);
+        m_table->show();
         m_table->fadeIn();
         if (m_forward)
             m_logo->fadeIn(1.0);
         break;
     case 2:
         m_logo->fadeOut(1.0);
-        m_table->move(23, 118);
         m_table->setText(m_textSettings);
+        m_table->show();
         m_table->fadeIn();
-        m_settingsForm->show();
+        m_pages->setCurrentWidget(m_settingsForm);
         m_buttonBack->show();
         break;
     case 3:
-        m_settingsForm->hide();
+        m_pages->setCurrentWidget(m_pageConfiguring);
         m_buttonNext->hide();
         m_busy->show();
         m_busy->start();
         m_progress->show();
-        m_table->move(23, 151);
         m_table->setText(m_textConfiguring);
+        m_table->show();
         m_table->fadeIn();
         break;
     case 4:
@@ -504,11 +484,13 @@ void Korvix_GUI::animationFinished()
         m_busy->hide();
         m_progress->hide();
         m_modemPopup->hide();
-        m_buttonNext->setText(tr("quit"));
+        m_buttonNext->setText(tr("Quit"));
         m_buttonNext->show();
         m_finished = true;
         showFinishText();
+        m_pages->setCurrentWidget(m_pageFinish);
         m_labelFinish->show();
+        m_buttonLog->setVisible(m_status == 2);
         m_logo->fadeIn(0.15);
         break;
     default:
@@ -517,6 +499,7 @@ void Korvix_GUI::animationFinished()
     lockButtons(false);
     if (m_stage == 2)
         unLockStartButton();
+    focusFirstEmptyField();
     if (m_stage == 3 && m_forward && !m_worker)
         startConfiguration();
 }
@@ -527,11 +510,26 @@ void Korvix_GUI::showFinishText()
     case 1:
         m_labelFinish->setText(richText(m_textSuccess));
         break;
-    case 2:
+    case 2: {
+        // Each failed step once, with what to do about it; then where the log goes.
+        QString list;
+        QStringList seen;
+        for (const auto &failure : qAsConst(m_failures)) {
+            if (seen.contains(failure.first))
+                continue;
+            seen << failure.first;
+            list += QStringLiteral("<li><b>%1:</b> %2</li>")
+                        .arg(failure.first.toHtmlEscaped(), failure.second.toHtmlEscaped());
+        }
+        const QString more =
+            tr("If the connection still does not work, press \"Generate Log\" and send the log "
+               "to us at %1.")
+                .toHtmlEscaped()
+                .arg(QStringLiteral("<b>%1</b>").arg(QLatin1String(Korvix_Thread::supportAddress)));
         m_labelFinish->setText(
-            richText(m_textErrors)
-                .arg(QStringLiteral("<b>%1</b>").arg(QLatin1String(supportAddress))));
+            QStringLiteral("%1<ul>%2</ul>%3").arg(richText(m_textErrors), list, more));
         break;
+    }
     case 3:
         m_labelFinish->setText(richText(m_textArchitecture));
         break;
@@ -556,11 +554,19 @@ void Korvix_GUI::startConfiguration()
         service, dns, m_cbBoot->isChecked(), m_cbPlug->isChecked(), m_packageLock, &m_status);
 
     connect(m_worker, &Korvix_Thread::message, m_progress, &ProgressTable::addMessage);
+    connect(m_worker, &Korvix_Thread::stepFailed, this,
+            [this](const QString &step, const QString &advice) {
+                m_failures.append({step, advice});
+            });
     connect(m_volumeSelector, QOverload<int>::of(&VolumeSelector::volumeSelected), m_worker,
             &Korvix_Thread::volumeSelected);
     connect(m_worker, &Korvix_Thread::setVolumesList, m_volumeSelector,
             &VolumeSelector::setVolumes);
     connect(m_worker, &Korvix_Thread::waitingForDisc, m_volumeSelector, &QWidget::show);
+    connect(m_worker, &Korvix_Thread::unauthenticatedPackages, m_volumeSelector,
+            &VolumeSelector::askAboutUnauthenticated);
+    connect(m_volumeSelector, &VolumeSelector::unauthenticatedAnswered, m_worker,
+            &Korvix_Thread::allowUnauthenticated);
     connect(m_worker, &Korvix_Thread::detectingModem, m_modemPopup, &QWidget::show);
     connect(m_worker, &Korvix_Thread::modemDetected, this, &Korvix_GUI::modemDetected);
     connect(m_worker, &QThread::finished, this, &Korvix_GUI::reachFinish);
@@ -590,9 +596,9 @@ void Korvix_GUI::reachFinish()
 bool Korvix_GUI::mayQuit()
 {
     const auto refuse = [this] {
-        QMessageBox::information(this, tr("Can not quit!"),
-                                 tr("The application can't quit now because there are some "
-                                    "improtant system actions runing..."));
+        QMessageBox::information(this, tr("Cannot quit!"),
+                                 tr("The application cannot quit now because some important "
+                                    "system actions are running..."));
         return false;
     };
     const bool running = m_worker && m_worker->isRunning();
@@ -603,7 +609,9 @@ bool Korvix_GUI::mayQuit()
     QMessageBox box(QMessageBox::Question, tr("Do you want to quit?"),
                     tr("Do you really want to quit the application?"), QMessageBox::NoButton, this);
     QPushButton *yes = box.addButton(tr("&Yes"), QMessageBox::YesRole);
-    box.addButton(QMessageBox::No);
+    QPushButton *no = box.addButton(tr("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
     box.exec();
     if (box.clickedButton() != yes)
         return false;
@@ -648,10 +656,233 @@ void Korvix_GUI::paintEvent(QPaintEvent *)
     body.setColorAt(0, QColor(238, 232, 220));
     body.setColorAt(1, QColor(208, 203, 193));
     p.fillRect(QRectF(0, 40, logicalWindow.width(), logicalWindow.height() - 40), body);
-    QFont font(QStringLiteral("Free Sans"));
-    font.setPixelSize(18);
-    font.setBold(true);
-    p.setFont(font);
+    // The title is drawn unscaled, in a font that grows with the desktop's.
+    p.resetTransform();
+    p.setFont(titleFont());
     p.setPen(QColor(101, 101, 101));
-    p.drawText(QRectF(20, 8, 400, 30), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+    p.drawText(QRect(20, 0, width() - 40, headerHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+               windowTitle());
+}
+
+QFont Korvix_GUI::titleFont() const
+{
+    return korvixScaledFont(this, 1.5, true);
+}
+
+int Korvix_GUI::headerHeight() const
+{
+    return qMax(40, QFontMetrics(titleFont()).height() + 16);
+}
+
+void Korvix_GUI::buildLayout()
+{
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    auto *outer = new QVBoxLayout(central);
+    const int header = headerHeight();
+    outer->setContentsMargins(20, header + 10, 20, 15);
+    outer->setSpacing(15);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(20);
+    outer->addLayout(row, 1);
+
+    m_column = new StageColumn(central);
+    m_column->setObjectName(QStringLiteral("stageColumn"));
+    const char *barNames[] = {"barIntroduction", "barSettings", "barConfiguration", "barFinish"};
+    const QString barTitles[] = {tr("introduction"), tr("settings"), tr("configuration"),
+                                 tr("finish")};
+    for (int i = 0; i < 4; ++i) {
+        m_bars[i] = new ListBar(barTitles[i], m_column);
+        m_bars[i]->setObjectName(QLatin1String(barNames[i]));
+        m_column->addBar(m_bars[i]);
+    }
+    m_table = new Table(m_column);
+    m_table->setObjectName(QStringLiteral("textPanel"));
+    m_table->hide();
+    m_column->setPanel(m_table);
+    m_column->setPanelTexts({m_textIntroduction, m_textSettings, m_textConfiguring});
+    row->addWidget(m_column, 0, Qt::AlignTop);
+
+    // The logo area holds one page a stage; the tallest page sets its size, so the window does
+    // not change size from stage to stage.
+    m_logo = new MainWidget(central);
+    m_logo->setObjectName(QStringLiteral("logo"));
+    m_logo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    row->addWidget(m_logo, 1);
+    m_pages = new QStackedLayout(m_logo);
+    m_pageBlank = new QWidget;
+    m_pages->addWidget(m_pageBlank);
+
+    buildSettingsForm();
+    m_pages->addWidget(m_settingsForm);
+
+    m_pageConfiguring = new QWidget;
+    auto *configuring = new QVBoxLayout(m_pageConfiguring);
+    configuring->setContentsMargins(10, 8, 10, 10);
+    m_busy = new ProgressBar(tr("Configuring..."), m_pageConfiguring);
+    m_busy->setObjectName(QStringLiteral("busyIndicator"));
+    configuring->addWidget(m_busy, 0, Qt::AlignHCenter);
+    buildModemPopup();
+    // The pop-up stands above the progress lines, never over them.
+    configuring->addWidget(m_modemPopup, 0, Qt::AlignHCenter);
+    m_progress = new ProgressTable(m_pageConfiguring);
+    m_progress->setObjectName(QStringLiteral("progressList"));
+    configuring->addWidget(m_progress, 1);
+    m_pages->addWidget(m_pageConfiguring);
+
+    m_pageFinish = new QWidget;
+    auto *finish = new QVBoxLayout(m_pageFinish);
+    finish->setContentsMargins(14, 14, 14, 14);
+    m_labelFinish = new QLabel(m_pageFinish);
+    m_labelFinish->setObjectName(QStringLiteral("labelFinish"));
+    m_labelFinish->setWordWrap(true);
+    m_labelFinish->setTextFormat(Qt::RichText);
+    m_labelFinish->setAlignment(Qt::AlignCenter);
+    finish->addWidget(m_labelFinish, 1);
+    m_pages->addWidget(m_pageFinish);
+    m_pages->setCurrentWidget(m_pageBlank);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addStretch(1);
+    m_buttonLog = new QPushButton(tr("Generate Log"), central);
+    m_buttonLog->setObjectName(QStringLiteral("buttonGenerateLog"));
+    m_buttonLog->setStyle(m_buttonStyle);
+    m_buttonLog->hide();
+    m_buttonBack = new QPushButton(tr("Back"), central);
+    m_buttonBack->setObjectName(QStringLiteral("buttonBack"));
+    m_buttonBack->setStyle(m_buttonStyle);
+    m_buttonBack->hide();
+    m_buttonNext = new QPushButton(tr("Next"), central);
+    m_buttonNext->setObjectName(QStringLiteral("buttonNext"));
+    m_buttonNext->setStyle(m_buttonStyle);
+    m_buttonNext->setEnabled(false);
+    // Enter goes to Next wherever the focus is (see keyPressEvent); on a focused button it
+    // presses that one, as in a dialog.
+    m_buttonNext->setDefault(true);
+    for (QPushButton *button : {m_buttonLog, m_buttonBack, m_buttonNext}) {
+        button->setAutoDefault(true);
+        buttons->addWidget(button);
+    }
+    outer->addLayout(buttons);
+
+    // Keep the stage texts within reach of the keyboard: fields, then the buttons.
+    setTabOrder(m_buttonLog, m_buttonBack);
+    setTabOrder(m_buttonBack, m_buttonNext);
+
+    m_column->placeForStage(0);
+    // The layout keeps the window at least as large as every stage needs (no explicit minimum
+    // here: it would stop the layout from raising it); the first size is measured with the
+    // style and fonts in place.
+    ensurePolished();
+    for (QWidget *child : findChildren<QWidget *>())
+        child->ensurePolished();
+    outer->activate();
+    resize(minimumSizeHint().expandedTo(designSize));
+}
+
+void Korvix_GUI::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The two top corners are cut off, whatever the size.
+    const int w = width();
+    const int h = height();
+    setMask(QRegion(QPolygon({QPoint(0, 10), QPoint(5, 5), QPoint(10, 0), QPoint(w - 10, 0),
+                              QPoint(w - 5, 5), QPoint(w, 10), QPoint(w, h), QPoint(0, h)})));
+}
+
+void Korvix_GUI::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange && centralWidget())
+        centralWidget()->layout()->setContentsMargins(20, headerHeight() + 10, 20, 15);
+}
+
+void Korvix_GUI::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The fields pass Enter on: it means "go on", as in a dialog.
+        if (m_buttonNext->isVisible() && m_buttonNext->isEnabled())
+            m_buttonNext->animateClick();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        // The same question as the close button.
+        close();
+        event->accept();
+        return;
+    default:
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+void Korvix_GUI::focusFirstEmptyField()
+{
+    QWidget *target = nullptr;
+    if (m_stage == 2) {
+        const QList<QLineEdit *> fields =
+            m_customSettings
+                ? QList<QLineEdit *>{m_leCustomCountry, m_leCustomService, m_leLogin, m_lePassword}
+                : QList<QLineEdit *>{m_leLogin, m_lePassword};
+        for (QLineEdit *field : fields) {
+            if (field->text().isEmpty()) {
+                target = field;
+                break;
+            }
+        }
+    } else if (m_stage == 4 && m_buttonLog->isVisible()) {
+        target = m_buttonLog;
+    }
+    if (!target && m_buttonNext->isVisible() && m_buttonNext->isEnabled())
+        target = m_buttonNext;
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+int Korvix_GUI::countryIndexFor(const QStringList &countries, const QLocale &locale)
+{
+    const QLocale::Country country = locale.country();
+    if (country == QLocale::AnyCountry)
+        return -1;
+    QStringList names{comparable(QLocale(locale.language(), country).nativeCountryName()),
+                      comparable(QLocale::countryToString(country))};
+    // English names the database writes otherwise.
+    if (country == QLocale::UnitedKingdom)
+        names << comparable(QStringLiteral("Great Britain"));
+    for (int i = 0; i < countries.size(); ++i) {
+        const QStringList parts = countries.at(i).split(QStringLiteral(" / "));
+        for (const QString &part : parts)
+            if (names.contains(comparable(part)))
+                return i;
+    }
+    return -1;
+}
+
+void Korvix_GUI::preselectCountry()
+{
+    QStringList countries;
+    for (int i = 0; i < m_cbCountry->count(); ++i)
+        countries << m_cbCountry->itemText(i);
+    // The default locale is the system's unless a program (or a test) chose another.
+    const int index = countryIndexFor(countries, QLocale());
+    if (index >= 0)
+        m_cbCountry->setCurrentIndex(index);
+}
+
+void Korvix_GUI::startDiagnosticLog()
+{
+    // Installed beside the tool in bin/; in a build tree it is the tool's neighbour.
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QStringList candidates{Korvix::systemPath(QStringLiteral("/opt/korvix/bin/Quillet")),
+                                 dir + QStringLiteral("/bin/Quillet"),
+                                 dir + QStringLiteral("/Quillet")};
+    for (const QString &program : candidates) {
+        if (QFileInfo(program).isExecutable() && QProcess::startDetached(program, {}))
+            return;
+    }
+    QMessageBox::warning(
+        this, tr("Generate Log"),
+        tr("Korvix Diagnostic Log could not be started (%1).").arg(candidates.first()));
 }

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QList>
+#include <QLocale>
 #include <QMainWindow>
+#include <QPair>
 #include <QStringList>
 #include <QTimeLine>
 
 class ListBar;
 class MainWidget;
+class QStackedLayout;
+class StageColumn;
 class ProgressBar;
 class ProgressTable;
 class QCheckBox;
@@ -60,9 +65,16 @@ public slots:
     // once the user has agreed to leave.
     void abortConfiguration();
 
+    // The database's country for a locale: its own name for its country ("Polska" for pl_PL)
+    // or the English one, either side of a " / " in the database. -1 when there is none.
+    static int countryIndexFor(const QStringList &countries, const QLocale &locale);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildSettingsForm();
@@ -75,11 +87,25 @@ private:
     // Asks, or refuses while the worker may not be stopped; true when the tool may quit.
     bool mayQuit();
     void showFinishText();
+    void buildLayout();
+    // The part of the window above the stages that holds the painted title.
+    int headerHeight() const;
+    QFont titleFont() const;
+    void focusFirstEmptyField();
+    void preselectCountry();
+    void startDiagnosticLog();
 
     int m_packageLock;
     Korvix_Thread *m_worker = nullptr;
     ServiceParser *m_serviceParser;
     ListBar *m_bars[4];
+    StageColumn *m_column;
+    QStackedLayout *m_pages;
+    QWidget *m_pageBlank;
+    QWidget *m_pageConfiguring;
+    QWidget *m_pageFinish;
+    QPushButton *m_buttonLog;
+    QList<QPair<QString, QString>> m_failures; // failed step, what to do
     Table *m_table;
     MainWidget *m_logo;
     ProgressTable *m_progress;

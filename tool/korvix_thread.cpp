@@ -15,10 +15,13 @@
 #include "systempath.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
+#include <algorithm>
 
 Korvix_Thread::Korvix_Thread(const QString &login, const QString &password, bool pppoe, int vpi,
                              int vci, const QString &service, const QStringList &dnsServers,
@@ -103,10 +106,11 @@ bool Korvix_Thread::waitHere()
     return !isAborted();
 }
 
-void Korvix_Thread::setFailed()
+void Korvix_Thread::setFailed(const QString &step, const QString &advice)
 {
     if (m_status && *m_status == 1)
         *m_status = 2;
+    emit stepFailed(step, advice);
 }
 
 void Korvix_Thread::run()
@@ -117,13 +121,26 @@ void Korvix_Thread::run()
         m_runContext = &context;
     }
     runSteps();
+    releaseOwnMountPoint();
     QMutexLocker lock(&m_runMutex);
     m_runContext = nullptr;
 }
 
+void Korvix_Thread::releaseOwnMountPoint()
+{
+    // The directory was made for this run: the disc leaves it (lazily, should a file on it still
+    // be open) and it goes, so no run leaves a mount in /tmp behind.
+    if (m_ownMountPoint.isEmpty())
+        return;
+    m_mediaManager->unmountVolume(m_ownMountPoint, true);
+    if (!QDir().rmdir(m_ownMountPoint))
+        qDebug() << "Korvix_Thread: could not remove the mount point" << m_ownMountPoint;
+    m_ownMountPoint.clear();
+}
+
 void Korvix_Thread::runSteps()
 {
-    emit message(tr("Getting system informations..."));
+    emit message(tr("Getting system information..."));
     const QString kernel = Korvix::SystemInfo::getKernelRelease();
     const QString architecture = Korvix::SystemInfo::getArchitecture();
     emit message(tr("  Kernel: %1").arg(kernel));
@@ -238,7 +255,11 @@ bool Korvix_Thread::installPackageList(const QString &key, bool development)
     }
     if (development)
         emit message(tr("Installing development packages..."));
-    if (m_packageManager->installPackages(missing) == 0) {
+    int code = m_packageManager->installPackages(missing);
+    const QStringList untrusted = m_packageManager->getUnauthenticatedPackages();
+    if (code != 0 && !untrusted.isEmpty())
+        code = installUnauthenticated(missing, untrusted);
+    if (code == 0) {
         if (debug)
             fprintf(pFile,
                     development
@@ -254,8 +275,97 @@ bool Korvix_Thread::installPackageList(const QString &key, bool development)
                            : "Korvix_Thread::run(): basic packages' installation failed.\n");
     emit message(development ? tr("Development packages from CD installation failed!")
                              : tr("Basic packages from CD installation failed!"));
-    setFailed();
+    setFailed(development ? tr("Installing the development packages")
+                          : tr("Installing the basic packages"),
+              tr("Make sure the package sources can be reached (or have the installation disc "
+                 "at hand), then run Korvix again."));
     return false;
+}
+
+QString Korvix_Thread::unauthenticatedQuestion(const QStringList &untrusted,
+                                               const QList<Apt::PackageOrigin> &origins)
+{
+    QStringList lines;
+    bool fromDisc = !origins.isEmpty();
+    for (const Apt::PackageOrigin &origin : origins)
+        if (untrusted.contains(origin.package))
+            fromDisc = fromDisc && origin.disc;
+    lines << tr("These packages cannot be authenticated: %1.")
+                 .arg(untrusted.join(QStringLiteral(", ")));
+    lines << (fromDisc ? tr("The installation disc carries no valid signature: nobody can tell "
+                            "whether its packages were changed.")
+                       : tr("Their source carries no valid signature: nobody can tell whether "
+                            "they were changed."));
+    // Every package the installation brings, by where it comes from.
+    QStringList sources;
+    QMap<QString, QStringList> bySource;
+    for (const Apt::PackageOrigin &origin : origins) {
+        const QString source =
+            origin.disc ? tr("the disc \"%1\"").arg(origin.source) : origin.source;
+        if (!sources.contains(source))
+            sources << source;
+        bySource[source] << origin.package;
+    }
+    if (!sources.isEmpty())
+        lines << tr("Where the packages come from:");
+    for (const QString &source : qAsConst(sources))
+        lines << tr("  %1: %2").arg(source, bySource.value(source).join(QStringLiteral(", ")));
+    lines << tr("Install them without verification?");
+    return lines.join(QLatin1Char('\n'));
+}
+
+int Korvix_Thread::installUnauthenticated(const QStringList &pkgs, const QStringList &untrusted)
+{
+    const QList<Apt::PackageOrigin> origins = m_packageManager->getPackageOrigins(pkgs);
+    // One question per disc: a disc the user already answered for is not asked about again.
+    QStringList discs;
+    bool answered = true;
+    bool allowed = true;
+    for (const QString &package : untrusted) {
+        const auto origin =
+            std::find_if(origins.cbegin(), origins.cend(),
+                         [&](const Apt::PackageOrigin &o) { return o.package == package; });
+        if (origin == origins.cend() || !origin->disc) {
+            answered = false;
+            continue;
+        }
+        if (!discs.contains(origin->source))
+            discs << origin->source;
+        answered = answered && m_discAnswers.contains(origin->source);
+        allowed = allowed && m_discAnswers.value(origin->source, false);
+    }
+    if (!answered) {
+        QObject context; // lives in this thread while it waits; set before the front end is asked
+        m_allowAnswer.storeRelease(0);
+        m_questionContext.storeRelease(&context);
+        const bool quitAllowed = m_quitAllowed;
+        m_quitAllowed = true; // nothing is being installed while the user thinks
+        emit unauthenticatedPackages(unauthenticatedQuestion(untrusted, origins));
+        allowed = waitHere() && m_allowAnswer.loadAcquire();
+        m_questionContext.storeRelease(nullptr);
+        m_quitAllowed = quitAllowed;
+        for (const QString &disc : qAsConst(discs))
+            m_discAnswers.insert(disc, allowed);
+    }
+    const QString names = untrusted.join(QStringLiteral(", "));
+    if (!allowed) {
+        emit message(tr("  Not installed, as they cannot be authenticated: %1.").arg(names));
+        return -1;
+    }
+    emit message(tr("  Installing without verification, as agreed: %1.").arg(names));
+    return m_packageManager->installPackages(pkgs, true);
+}
+
+void Korvix_Thread::allowUnauthenticated(bool allow)
+{
+    QObject *context = m_questionContext.loadAcquire();
+    if (!context) {
+        qDebug() << "Korvix_Thread::allowUnauthenticated(): no question asked, answer ignored.";
+        return;
+    }
+    m_allowAnswer.storeRelease(allow ? 1 : 0);
+    QMetaObject::invokeMethod(
+        context, [this] { quit(); }, Qt::QueuedConnection);
 }
 
 void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
@@ -283,8 +393,9 @@ void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
         if (archiveIsEmpty(driver.driverBundlePath)) {
             emit message(tr("    No driver source is shipped in %1: the driver was not built!")
                              .arg(driver.driverBundlePath));
-            if (m_status)
-                *m_status = 2;
+            setFailed(tr("Building the modem driver"),
+                      tr("This copy of Korvix carries no driver source for your modem: install "
+                         "the complete Korvix package, then run Korvix again."));
             return;
         }
 
@@ -304,8 +415,10 @@ void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
         if (compiler.compileDriver() != 0) {
             compiler.restoreDriver();
             emit message(tr("    Driver compilation failed!"));
-            if (m_status)
-                *m_status = 2;
+            setFailed(tr("Building the modem driver"),
+                      tr("Check that the development packages for the running kernel are "
+                         "installed (the build log is in /opt/korvix/logs), then run Korvix "
+                         "again."));
         } else {
             emit message(tr("  Installing driver"));
             if (debug)
@@ -316,8 +429,9 @@ void Korvix_Thread::buildDriver(const QString &architecture, bool &stop)
                 if (debug)
                     fprintf(pFile, "Korvix_Thread::run(): restoring driver.\n");
                 compiler.restoreDriver();
-                if (m_status)
-                    *m_status = 2;
+                setFailed(tr("Installing the modem driver"),
+                          tr("The previous driver was put back; restart the computer and run "
+                             "Korvix again."));
             }
         }
         return;
@@ -389,10 +503,11 @@ void Korvix_Thread::installFirmware()
 void Korvix_Thread::writeScripts()
 {
     emit message(tr("Creating scripts..."));
-    // Any file that could not be written leaves the connection unusable.
-    const auto scriptFailed = [this](const QString &text) {
+    // Any file that could not be written leaves the connection unusable; the step is listed once.
+    bool failed = false;
+    const auto scriptFailed = [&failed, this](const QString &text) {
         emit message(text);
-        setFailed();
+        failed = true;
     };
     if (!m_scriptManager->writeOptionsScript())
         scriptFailed(tr("  Could not write ppp options script!"));
@@ -416,10 +531,18 @@ void Korvix_Thread::writeScripts()
     m_scriptManager->writeUnicornOption(modprobePath, vpi, vci, pppoe);
     m_scriptManager->setScriptsPermissions();
     // QSettings writes quietly: only its status tells a full disk or a directory in the way.
+    if (failed)
+        setFailed(tr("Writing the connection files"),
+                  tr("Check that /etc/ppp can be written by root (a full disk or a read-only "
+                     "file system prevents it), then run Korvix again."));
     m_daemonSettings->sync();
-    if (m_daemonSettings->status() != QSettings::NoError)
-        scriptFailed(tr("  Could not write the daemon settings (%1)!")
-                         .arg(m_daemonSettings->fileName()));
+    if (m_daemonSettings->status() != QSettings::NoError) {
+        emit message(
+            tr("  Could not write the daemon settings (%1)!").arg(m_daemonSettings->fileName()));
+        setFailed(tr("Saving the connection settings"),
+                  tr("Check that %1 can be written by root, then run Korvix again.")
+                      .arg(m_daemonSettings->fileName()));
+    }
 }
 
 void Korvix_Thread::setDns()
@@ -428,12 +551,14 @@ void Korvix_Thread::setDns()
     QStringList servers = m_dnsServers;
     if (dns.setServers(servers) && dns.isFileCorrect())
         return;
-    emit message(tr("Setting OpenDSN as the default DNS servers..."));
+    emit message(tr("Setting OpenDNS as the default DNS servers..."));
     QStringList openDns{QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220")};
     if (dns.setServers(openDns))
         return;
     emit message(tr("  Could not set the DNS servers!"));
-    setFailed();
+    setFailed(tr("Setting the DNS servers"),
+              tr("Check that /etc/resolv.conf can be written, then set the servers with "
+                 "\"korvix --set-opendns\"."));
 }
 
 void Korvix_Thread::loadDriver()
@@ -464,7 +589,8 @@ void Korvix_Thread::startDaemon()
         busScript = Korvix::systemPath(QStringLiteral("/etc/init.d/dbusd"));
     if (!QFile::exists(busScript)) {
         emit message(tr("  Failed to restart the DBus daemon!"));
-        setFailed();
+        setFailed(tr("Starting the Korvix Daemon"),
+                  tr("Restart the computer: the daemon starts with the system."));
         return;
     }
     QProcess::execute(busScript, {QStringLiteral("restart")});
@@ -483,10 +609,18 @@ void Korvix_Thread::startDaemonWithSystemd(const QString &unit)
                           {QStringLiteral("reload"), QStringLiteral("dbus.service")}) != 0)
         emit message(tr("  Failed to reload the DBus daemon!"));
     emit message(tr("Running the Korvix Daemon..."));
-    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("enable"), unit}) != 0)
+    // Without the daemon there is no connection: these are failures, not remarks.
+    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("enable"), unit}) != 0) {
         emit message(tr("  Failed to register the Korvix Daemon to start at boot!"));
-    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("restart"), unit}) != 0)
+        setFailed(tr("Registering the Korvix Daemon to start at boot"),
+                  tr("Run \"systemctl enable %1\" as root.").arg(unit));
+    }
+    if (QProcess::execute(QStringLiteral("systemctl"), {QStringLiteral("restart"), unit}) != 0) {
         emit message(tr("  Failed to start the Korvix Daemon!"));
+        setFailed(tr("Starting the Korvix Daemon"),
+                  tr("Run \"systemctl status %1\" as root to see why, or restart the computer.")
+                      .arg(unit));
+    }
     quit();
 }
 
@@ -580,16 +714,22 @@ void Korvix_Thread::volumeSelected(int index)
         m_mountPoint = m_mediaManager->getVolumeMountPoint(udi);
     } else {
         qDebug() << "Korvix_Thread::volumeSelected(): volume is NOT mounted.";
-        const QString mountPoint = MediaManager::getInstallMountPoint();
+        QString reason;
+        const QString mountPoint = MediaManager::createInstallMountPoint(&reason);
         // A directory the disc is not mounted on must never be taken for the disc.
-        if (m_mediaManager->mountVolume(udi, mountPoint) != 0) {
-            qDebug() << "Korvix_Thread::volumeSelected(): could NOT mount volume in" << mountPoint;
-            emit message(tr("The chosen volume could not be mounted on %1.").arg(mountPoint));
+        if (mountPoint.isEmpty() || m_mediaManager->mountVolume(udi, mountPoint) != 0) {
+            qDebug() << "Korvix_Thread::volumeSelected(): could NOT mount volume in" << mountPoint
+                     << reason;
+            if (!mountPoint.isEmpty())
+                QDir().rmdir(mountPoint);
+            emit message(tr("The chosen volume could not be mounted on %1.")
+                             .arg(mountPoint.isEmpty() ? reason : mountPoint));
             askForDiscAgain();
             return;
         }
         qDebug() << "Korvix_Thread::volumeSelected(): volume mounted in" << mountPoint;
         m_mountPoint = mountPoint;
+        m_ownMountPoint = mountPoint;
     }
     emit discMounted();
 }

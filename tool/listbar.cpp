@@ -1,51 +1,66 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "listbar.h"
 
+#include "metrics.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
-namespace {
-const QSizeF logical(199, 34);
-}
-
 ListBar::ListBar(const QString &title, QWidget *parent) : QWidget(parent), m_title(title)
 {
-    resize(200, 30);
     setAccessibleName(title);
+    resize(sizeHint());
+}
+
+QFont ListBar::titleFont() const
+{
+    return korvixScaledFont(this, 1.15, true);
+}
+
+QSize ListBar::sizeHint() const
+{
+    const qreal s = korvixFontScale(this);
+    const QFontMetrics fm(titleFont());
+    return QSize(qMax(qRound(200 * s), fm.horizontalAdvance(m_title) + qRound(44 * s)),
+                 qMax(qRound(30 * s), fm.height() + 12));
+}
+
+QSize ListBar::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void ListBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width() / logical.width(), height() / logical.height());
     p.setPen(Qt::NoPen);
+    const qreal s = korvixFontScale(this);
+    const QRectF r = rect();
 
-    QRadialGradient outer(logical.width() / 2, logical.height() / 2, 80);
+    QRadialGradient outer(r.center(), 80 * s);
     outer.setColorAt(0, QColor(194, 189, 179, 80));
     outer.setColorAt(1, QColor(173, 170, 160, 80));
     p.setBrush(outer);
-    p.drawRoundedRect(QRectF(QPointF(0, 0), logical), 7, 7, Qt::RelativeSize);
+    p.drawRoundedRect(r, 6 * s, 6 * s);
 
-    QLinearGradient inner(0, 0, 0, 34);
+    const QRectF inside = r.adjusted(2, 2, -2, -2);
+    QLinearGradient inner(0, 0, 0, r.height());
     inner.setColorAt(0, QColor(254, 253, 251));
     inner.setColorAt(1, QColor(242, 236, 237));
     p.setBrush(inner);
-    p.drawRoundedRect(QRectF(2, 2, logical.width() - 4, logical.height() - 4), 5, 5,
-                      Qt::RelativeSize);
+    p.drawRoundedRect(inside, 5 * s, 5 * s);
 
     // A small round mark before the title, in the bar's own colours.
-    QRadialGradient mark(14, logical.height() / 2, 6);
+    const QPointF centre(14 * s, r.height() / 2);
+    QRadialGradient mark(centre, 6 * s);
     mark.setColorAt(0, QColor(254, 253, 251));
     mark.setColorAt(1, QColor(173, 170, 160));
     p.setBrush(mark);
-    p.drawEllipse(QPointF(14, logical.height() / 2), 5, 5);
+    p.drawEllipse(centre, 5 * s, 5 * s);
 
-    QFont font(QStringLiteral("Free Sans"));
-    font.setPixelSize(14);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(titleFont());
     p.setPen(QColor(101, 101, 101));
-    p.drawText(QRectF(28, 0, logical.width() - 32, logical.height()),
-               Qt::AlignVCenter | Qt::AlignLeft, m_title);
+    p.drawText(QRectF(28 * s, 0, r.width() - 32 * s, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               m_title);
 }

@@ -11,9 +11,14 @@ public:
     ListBar(const QString &title, QWidget *parent);
     QString title() const { return m_title; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QFont titleFont() const;
+
     QString m_title;
 };

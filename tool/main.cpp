@@ -6,6 +6,8 @@
 #include "korvix_cmd.h"
 #include "korvix_gui.h"
 #include "palette.h"
+#include "systemname.h"
+#include "uilanguage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,17 +15,15 @@
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QMessageBox>
-#include <QSettings>
-#include <QTranslator>
 
 #include <cstdio>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
+// Texts of this file belong to the context "QObject"; literal ones are written out as
+// QCoreApplication::translate("QObject", ...) so that lupdate finds them.
 QString tr(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
@@ -44,52 +44,28 @@ void enterProgramDirectory()
 
 void installTranslation(QCoreApplication &app)
 {
-    auto *translator = new QTranslator(&app);
-    const QString base = QStringLiteral("korvix_") + QLocale::system().name();
     const QString programDir = QCoreApplication::applicationDirPath();
-    const QStringList places = {programDir + QStringLiteral("/translations/"),
-                                programDir + QStringLiteral("/../translations/"),
-                                QStringLiteral(":translations/")};
-    for (const QString &place : places) {
-        if (translator->load(base, place))
-            break;
-        qDebug() << "Failed to load the" << place + base + QStringLiteral("!");
-    }
-    app.installTranslator(translator);
-}
-
-// True when the running distribution has a section of the supported-systems list.
-bool isSupportedSystem(QString &name, QString &release)
-{
-    name = Korvix::SystemInfo::getDistributionName();
-    release = Korvix::SystemInfo::getDistributionRelease();
-    QSettings systems(Korvix::findDataFile(QCoreApplication::applicationDirPath(),
-                                           QStringLiteral("configs/system.ini")),
-                      QSettings::IniFormat);
-    return systems.childGroups().contains(name + QLatin1Char('_') + release);
-}
-
-[[noreturn]] void unsupportedSystem(const QString &name, const QString &release)
-{
-    // A root process must not leave a core file behind on the way out.
-    struct rlimit none = {0, 0};
-    setrlimit(RLIMIT_CORE, &none);
-    qFatal("%s", tr("Unsupported system (%1 %2)").arg(name, release).toLocal8Bit().constData());
+    korvixInstallTranslation(app, QStringLiteral("korvix"),
+                             {programDir + QStringLiteral("/translations/"),
+                              programDir + QStringLiteral("/../translations/"),
+                              QStringLiteral(":translations/")});
 }
 
 bool isRoot()
 {
     if (getuid() == 0)
         return true;
-    printLine(stderr, tr("You are not the administrator!\nKorvix must be run with the "
-                         "administrator's privileges!"));
+    printLine(stderr, QCoreApplication::translate(
+                          "QObject", "You are not the administrator!\nKorvix must be run with the "
+                                     "administrator's privileges!"));
     return false;
 }
 
-const char *helpText =
+const char *helpText = QT_TRANSLATE_NOOP(
+    "QObject",
     "Korvix - an ADSL connection configuration tool.\nYou can run Korvix with the following "
     "arguments:\n\n    -h or --help:           Show this help message\n    -c or "
-    "--command-line:   Run in text mode.\n          --set-opendns:    Set OpenDNS servers.";
+    "--command-line:   Run in text mode.\n          --set-opendns:    Set OpenDNS servers.");
 
 // The status for arguments the tool does not know, as the shells' own tools use it.
 constexpr int badUsageStatus = 2;
@@ -97,10 +73,10 @@ constexpr int badUsageStatus = 2;
 // The graphical toolkit's own options, which the wizard passes on: these take a value.
 bool isToolkitOption(const QByteArray &arg)
 {
-    static const QByteArrayList withValue{"-platform", "-platformpluginpath", "-platformtheme",
-                                          "-plugin", "-display", "-style", "-stylesheet",
-                                          "-qwindowgeometry", "-geometry", "-qwindowtitle",
-                                          "-title", "-qwindowicon", "-session", "-name"};
+    static const QByteArrayList withValue{
+        "-platform", "-platformpluginpath", "-platformtheme",   "-plugin",   "-display",
+        "-style",    "-stylesheet",         "-qwindowgeometry", "-geometry", "-qwindowtitle",
+        "-title",    "-qwindowicon",        "-session",         "-name"};
     return withValue.contains(arg) || withValue.contains(arg.mid(1));
 }
 
@@ -113,33 +89,35 @@ bool isToolkitSwitch(const QByteArray &arg)
 
 int runGraphical(int argc, char **argv, int packageLock)
 {
+    // Pictures drawn for twice the pixels are used on screens scaled by two.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) // nothing drawn with GL: no GL stack
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     QApplication::setStyle(new CustomStyle);
     QApplication::setPalette(korvixPalette());
     enterProgramDirectory();
     installTranslation(app);
 
-    QString name, release;
-    if (!isSupportedSystem(name, release)) {
-        QMessageBox::critical(nullptr, tr("Unsupported system"),
-                              tr("Your system (%1 %2) is currently unsupported.\n\nApplication "
-                                 "will now quit.")
-                                  .arg(name, release),
-                              QMessageBox::Ok);
-        unsupportedSystem(name, release);
-    }
+    const SystemName system(QCoreApplication::applicationDirPath());
+    if (!system.isSupported())
+        return system.refuse(SystemName::Graphical);
     if (!isRoot()) {
-        QMessageBox::critical(nullptr, tr("Critical error"),
-                              tr("Korvix has not been run with the administrator's privileges. "
-                                 "Application will now quit."));
+        QMessageBox::critical(nullptr, QCoreApplication::translate("QObject", "Critical error"),
+                              QCoreApplication::translate(
+                                  "QObject",
+                                  "Korvix has not been run with the administrator's privileges. "
+                                  "Application will now quit."));
         return -1;
     }
     if (packageLock < 0) {
         QMessageBox::critical(
-            nullptr, tr("Critical error"),
-            tr("Korvix has detected a running package manager like apt-get or synaptic. "
-               "Application can not work while it is running up.\n\nPlease close all the "
-               "package managers and then run Korvix again."));
+            nullptr, QCoreApplication::translate("QObject", "Critical error"),
+            QCoreApplication::translate(
+                "QObject",
+                "Korvix has detected a running package manager like apt-get or synaptic. "
+                "Application cannot work while it is running.\n\nPlease close all the "
+                "package managers and then run Korvix again."));
         return -2;
     }
     int result;
@@ -162,27 +140,30 @@ int runSetOpenDns()
     QStringList servers = {QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220")};
     DNS_Manager dns;
     if (dns.setServers(servers)) {
-        printLine(stdout, tr("The following DNS servers have ben successfully set:\n%1")
-                              .arg(servers.join(QLatin1Char('\n'))));
+        printLine(stdout,
+                  QCoreApplication::translate(
+                      "QObject", "The following DNS servers have been successfully set:\n%1")
+                      .arg(servers.join(QLatin1Char('\n'))));
         return 0;
     }
-    printLine(stdout, tr("An error occured while setting the OpenDNS servers!"));
+    printLine(stdout, QCoreApplication::translate(
+                          "QObject", "An error occurred while setting the OpenDNS servers!"));
     return -2;
 }
 
 int runText(int packageLock)
 {
     if (packageLock < 0) {
-        printLine(stderr, tr("A working package manager was detected (apt-get or synaptic, or "
-                             "...).\nKorvix can not work while package manager is running up. "
-                             "Please close it\n and then run Korvix again."));
+        printLine(stderr,
+                  QCoreApplication::translate(
+                      "QObject", "A working package manager was detected (apt-get or synaptic, or "
+                                 "...).\nKorvix cannot work while a package manager is running. "
+                                 "Please close it\n and then run Korvix again."));
         return -2;
     }
-    QString name, release;
-    if (!isSupportedSystem(name, release)) {
-        printLine(stderr, tr("Your system (%1 %2) is unsupported.").arg(name, release));
-        unsupportedSystem(name, release);
-    }
+    const SystemName system(QCoreApplication::applicationDirPath());
+    if (!system.isSupported())
+        return system.refuse(SystemName::Text);
     if (!isRoot())
         return -1;
     Korvix_Cmd text(packageLock);
@@ -206,7 +187,9 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "-h" || arg == "--help") {
-            // Translations are not loaded yet; the text is the tool's own.
+            // In the user's language: an application object just for the translation.
+            QCoreApplication app(argc, argv);
+            installTranslation(app);
             printLine(stdout, tr(helpText));
             return 0;
         }
@@ -231,7 +214,10 @@ int main(int argc, char **argv)
     }
     if (!unknown.isEmpty()) {
         // A mistyped switch must not start the wizard, which aborts without a display.
-        printLine(stderr, tr("Unknown argument: %1").arg(QString::fromLocal8Bit(unknown)));
+        QCoreApplication app(argc, argv);
+        installTranslation(app);
+        printLine(stderr, QCoreApplication::translate("QObject", "Unknown argument: %1")
+                              .arg(QString::fromLocal8Bit(unknown)));
         printLine(stderr, tr(helpText));
         return badUsageStatus;
     }

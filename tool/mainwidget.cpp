@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mainwidget.h"
 
+#include "pictures.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
-namespace {
-const QSizeF logical(99, 99);
-}
-
-MainWidget::MainWidget(QWidget *parent)
-    : QWidget(parent), m_logo(QStringLiteral(":images/logo.png"))
+MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
 {
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &MainWidget::step);
+}
+
+QSize MainWidget::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(340, 340));
+}
+
+QSize MainWidget::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(minimumSizeHint());
 }
 
 void MainWidget::fadeIn(qreal level)
@@ -50,24 +57,32 @@ void MainWidget::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(width() / logical.width(), height() / logical.height());
     p.setPen(Qt::NoPen);
+    const QRectF r = rect();
+    // The frame's corners and the logo follow the shorter side: the area need not be square.
+    const qreal unit = qMin(r.width(), r.height()) / 99.0;
 
     p.setOpacity(0.8);
-    QRadialGradient outer(logical.width() / 2, logical.height() / 2, 30);
+    QRadialGradient outer(r.center(), 30 * unit);
     outer.setColorAt(0, QColor(194, 189, 179, 80));
     outer.setColorAt(1, QColor(173, 170, 160, 80));
     p.setBrush(outer);
-    p.drawRoundedRect(QRectF(QPointF(0, 0), logical), 7, 7);
+    p.drawRoundedRect(r, 7 * unit, 7 * unit);
 
     p.setOpacity(1);
-    QLinearGradient inner(0, 1, 0, logical.height() - 1);
+    const QRectF inside = r.adjusted(unit, unit, -unit, -unit);
+    QLinearGradient inner(0, inside.top(), 0, inside.bottom());
     inner.setColorAt(0, QColor(254, 253, 251));
     inner.setColorAt(1, QColor(242, 236, 237));
     p.setBrush(inner);
-    p.drawRoundedRect(QRectF(1, 1, logical.width() - 2, logical.height() - 2), 5, 5);
+    p.drawRoundedRect(inside, 5 * unit, 5 * unit);
 
+    if (m_opacity <= 0)
+        return;
     p.setOpacity(m_opacity);
-    const QRectF target(24.5, 24.5, 50, 50);
-    p.drawPixmap(target, m_logo, m_logo.rect());
+    const qreal side = 50 * unit;
+    const QRectF target(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    // The logo's own drawing (the one :images/logo.png is made from): sharp at any size and
+    // pixel ratio, where a picture would be scaled up.
+    KorvixPictures::draw(QStringLiteral("logo"), p, target);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +15,9 @@ public:
     void fadeIn(qreal level = 1.0);
     void fadeOut(qreal level = 1.0);
     qreal opacity() const { return m_opacity; }
+    // Never smaller than the design's 340 pixels square, larger where a page needs it.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 signals:
     void drawingFinished();
@@ -27,7 +29,6 @@ private:
     void fade(qreal from, qreal to);
     void step();
 
-    QPixmap m_logo;
     qreal m_opacity = 0;
     qreal m_target = 0;
     QTimer m_timer;

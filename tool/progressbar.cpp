@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "progressbar.h"
 
+#include "metrics.h"
+
 #include <QPainter>
 #include <cmath>
-
-namespace {
-const QSizeF logical(199, 99);
-}
 
 ProgressBar::ProgressBar(const QString &caption, QWidget *parent)
     : QWidget(parent), m_caption(caption)
@@ -17,6 +15,19 @@ ProgressBar::ProgressBar(const QString &caption, QWidget *parent)
         ++m_frame;
         update();
     });
+}
+
+QSize ProgressBar::sizeHint() const
+{
+    const qreal s = korvixFontScale(this);
+    const QFontMetrics fm(korvixScaledFont(this, 1.0, false));
+    return QSize(qMax(qRound(199 * s), fm.horizontalAdvance(m_caption) + 20),
+                 fm.height() + qRound(50 * s));
+}
+
+QSize ProgressBar::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void ProgressBar::start()
@@ -33,19 +44,23 @@ void ProgressBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width() / logical.width(), height() / logical.height());
-    QFont font(QStringLiteral("Free Sans"));
-    font.setPixelSize(12);
+    const qreal s = korvixFontScale(this);
+    const QFont font = korvixScaledFont(this, 1.0, false);
     p.setFont(font);
     p.setPen(QColor(101, 101, 101));
-    p.drawText(QRectF(0, 0, logical.width(), 30), Qt::AlignHCenter | Qt::AlignTop, m_caption);
+    const int caption = QFontMetrics(font).height();
+    p.drawText(QRectF(0, 0, width(), caption), Qt::AlignHCenter | Qt::AlignTop, m_caption);
 
-    // A wave runs through the four blocks.
+    // A wave runs through the four blocks, centred under the caption.
     p.setPen(Qt::NoPen);
+    const qreal block = 26 * s;
+    const qreal pitch = 34 * s;
+    const qreal left = (width() - (3 * pitch + block)) / 2;
+    const qreal top = caption + 12 * s;
     for (int i = 0; i < 4; ++i) {
         const qreal phase = (m_frame - i * 3) * 0.3;
         p.setOpacity(0.25 + 0.75 * (0.5 + 0.5 * std::sin(phase)));
         p.setBrush(QColor(204, 134, 62));
-        p.drawRoundedRect(QRectF(35 + i * 34, 45, 26, 26), 5, 5);
+        p.drawRoundedRect(QRectF(left + i * pitch, top, block, block), 5 * s, 5 * s);
     }
 }

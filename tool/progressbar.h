@@ -11,6 +11,8 @@ class ProgressBar : public QWidget
 public:
     ProgressBar(const QString &caption, QWidget *parent);
     bool isRunning() const { return m_timer.isActive(); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     void start();

@@ -11,6 +11,8 @@ class ProgressTable : public QWidget
 public:
     explicit ProgressTable(QWidget *parent);
     QStringList lines() const { return m_lines; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     void addMessage(const QString &msg);
@@ -19,5 +21,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QFont linesFont() const;
+
     QStringList m_lines;
 };

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "table.h"
 
-#include <QPainter>
+#include "metrics.h"
 
-namespace {
-const QSizeF logical(193, 203);
-}
+#include <QPainter>
 
 Table::Table(QWidget *parent) : QWidget(parent)
 {
@@ -60,16 +58,33 @@ void Table::step()
     }
 }
 
+QFont Table::textFont() const
+{
+    return korvixScaledFont(this, 0.95, false);
+}
+
+QRect Table::textArea(const QRect &panel) const
+{
+    const qreal s = korvixFontScale(this);
+    return panel.adjusted(qRound(7 * s), qRound(10 * s), -qRound(4 * s), -qRound(4 * s));
+}
+
+int Table::heightForText(const QString &text, int width) const
+{
+    const QRect area = textArea(QRect(0, 0, width, 100000));
+    const QRect needed = QFontMetrics(textFont())
+                             .boundingRect(QRect(0, 0, area.width(), 100000),
+                                           Qt::AlignLeft | Qt::TextWordWrap, text);
+    return needed.height() + (100000 - area.height());
+}
+
 void Table::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width() / logical.width(), height() / logical.height());
     p.setOpacity(m_opacity);
-    p.fillRect(QRectF(QPointF(0, 0), logical), Qt::white);
-    QFont font(QStringLiteral("Free Sans"));
-    font.setPixelSize(11);
-    p.setFont(font);
+    p.fillRect(rect(), Qt::white);
+    p.setFont(textFont());
     p.setPen(QColor(101, 101, 101));
-    p.drawText(QRectF(7, 10, 182, 193), Qt::AlignLeft | Qt::TextWordWrap, m_text);
+    p.drawText(textArea(rect()), Qt::AlignLeft | Qt::TextWordWrap, m_text);
 }

@@ -21,6 +21,8 @@ public:
     QString text() const { return m_text; }
     // A new text on a shown panel fades out, changes and fades in again.
     void setText(const QString &text);
+    // The height the panel needs to show text whole at the given width.
+    int heightForText(const QString &text, int width) const;
 
 signals:
     void shown();
@@ -31,6 +33,8 @@ protected:
 
 private:
     void step();
+    QFont textFont() const;
+    QRect textArea(const QRect &panel) const;
 
     QString m_text;
     QString m_pendingText;

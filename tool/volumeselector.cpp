@@ -164,9 +164,9 @@ void VolumeSelector::cancel()
 {
     QMessageBox box(QMessageBox::Question, tr("Cancel dialog"), tr("What do you want to do?"),
                     QMessageBox::NoButton, this);
-    QPushButton *abort = box.addButton(tr("Abort configuration"), QMessageBox::DestructiveRole);
+    QPushButton *abort = box.addButton(tr("Abort Configuration"), QMessageBox::DestructiveRole);
     QPushButton *back = box.addButton(tr("Back to Volume Selector"), QMessageBox::RejectRole);
-    QPushButton *skip = box.addButton(tr("Continue without disc"), QMessageBox::AcceptRole);
+    QPushButton *skip = box.addButton(tr("Continue Without Disc"), QMessageBox::AcceptRole);
     box.setEscapeButton(back);
     box.setDefaultButton(back);
     box.exec();
@@ -180,6 +180,20 @@ void VolumeSelector::cancel()
         hide();
         emit volumeSelected(-1);
     }
+}
+
+void VolumeSelector::askAboutUnauthenticated(const QString &question)
+{
+    // The chooser itself is closed by now: the question belongs to the main window.
+    QMessageBox box(QMessageBox::Warning, tr("Unsigned packages"), question, QMessageBox::NoButton,
+                    parentWidget());
+    QPushButton *install =
+        box.addButton(tr("Install Without Verification"), QMessageBox::AcceptRole);
+    QPushButton *refuse = box.addButton(tr("Do Not Install"), QMessageBox::RejectRole);
+    box.setDefaultButton(refuse);
+    box.setEscapeButton(refuse);
+    box.exec();
+    emit unauthenticatedAnswered(box.clickedButton() == install);
 }
 
 void VolumeSelector::showEvent(QShowEvent *event)

@@ -28,6 +28,8 @@ public:
 signals:
     void volumeSelected(int index);
     void quit();
+    // The answer to askAboutUnauthenticated().
+    void unauthenticatedAnswered(bool allow);
 
 public slots:
     void addVolume(QString blockDev, QString label, QString udi);
@@ -39,6 +41,9 @@ public slots:
     void cancel();
     // The worker's own list, so the chooser shows what the worker will read.
     void setVolumes(const QList<Volume> &volumes);
+    // Packages from the disc (or elsewhere) cannot be authenticated: installed only if the user
+    // says so.
+    void askAboutUnauthenticated(const QString &question);
 
 protected:
     void showEvent(QShowEvent *event) override;

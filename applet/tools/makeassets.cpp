@@ -8,7 +8,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QVector>
 #include <QtMath>
 
@@ -16,56 +15,136 @@ namespace {
 
 const int size = 64;
 
-// A round badge in the state's colour: every tray state must be told apart at a glance, also by
-// people who do not see colours well, so each one carries its own symbol too.
-void badge(QPainter &p, const QColor &colour)
+// The tray's state pictures are drawn in a 64-unit square and scaled to each size a panel asks
+// for. Every state carries a symbol of its own (not only a colour), and the badge has a dark
+// outer and a light inner ring so that it stands out on light and dark panels alike.
+struct Canvas
 {
-    QRadialGradient fill(QPointF(24, 20), 44);
-    fill.setColorAt(0, colour.lighter(150));
-    fill.setColorAt(1, colour.darker(130));
-    p.setPen(QPen(colour.darker(200), 2));
-    p.setBrush(fill);
-    p.drawEllipse(QRectF(4, 4, 56, 56));
+    QPainter &p;
+    int px; // pixels on a side
+    // Units per pixel: lines are never thinner than about one and a half pixels.
+    qreal unit() const { return qreal(size) / px; }
+    qreal atLeast(qreal units, qreal pixels) const { return qMax(units, pixels * unit()); }
+};
+
+QPen symbolPen(const Canvas &c, qreal width, const QColor &colour = Qt::white)
+{
+    return QPen(colour, c.atLeast(width, 1.6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QPen symbolPen(qreal width = 6)
+void badge(const Canvas &c, const QColor &colour)
 {
-    return QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // A one-pixel dark rim, then a light ring in whole pixels, so both stay crisp at every size.
+    const qreal rim = c.unit();
+    const qreal ring = qMax(1, qRound(c.px / 20.0)) * c.unit();
+    const QRectF outer(rim / 2, rim / 2, size - rim, size - rim);
+    c.p.setPen(QPen(QColor(20, 20, 20, 235), rim));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawEllipse(outer);
+    const QRectF inner = outer.adjusted((rim + ring) / 2, (rim + ring) / 2, -(rim + ring) / 2,
+                                        -(rim + ring) / 2);
+    QLinearGradient fill(inner.topLeft(), inner.bottomRight());
+    fill.setColorAt(0, colour);
+    fill.setColorAt(1, colour.darker(112));
+    c.p.setPen(QPen(QColor(255, 255, 255, 235), ring));
+    c.p.setBrush(fill);
+    c.p.drawEllipse(inner);
 }
 
-void arrows(QPainter &p)
+void arrows(const Canvas &c)
 {
     // Down and up arrows: traffic flows.
-    p.setPen(symbolPen(5));
-    p.drawLine(QPointF(24, 16), QPointF(24, 46));
-    p.drawLine(QPointF(16, 38), QPointF(24, 46));
-    p.drawLine(QPointF(32, 38), QPointF(24, 46));
-    p.drawLine(QPointF(40, 48), QPointF(40, 18));
-    p.drawLine(QPointF(32, 26), QPointF(40, 18));
-    p.drawLine(QPointF(48, 26), QPointF(40, 18));
+    c.p.setPen(symbolPen(c, 6));
+    c.p.drawLine(QPointF(24, 17), QPointF(24, 45));
+    c.p.drawLine(QPointF(16, 37), QPointF(24, 45));
+    c.p.drawLine(QPointF(32, 37), QPointF(24, 45));
+    c.p.drawLine(QPointF(40, 47), QPointF(40, 19));
+    c.p.drawLine(QPointF(32, 27), QPointF(40, 19));
+    c.p.drawLine(QPointF(48, 27), QPointF(40, 19));
 }
 
-void cross(QPainter &p, qreal inset = 20)
+void dots(const Canvas &c)
 {
-    p.setPen(symbolPen());
-    p.drawLine(QPointF(inset, inset), QPointF(size - inset, size - inset));
-    p.drawLine(QPointF(size - inset, inset), QPointF(inset, size - inset));
+    // Three dots: something is on its way.
+    c.p.setPen(symbolPen(c, 9));
+    for (int x : {19, 32, 45})
+        c.p.drawPoint(QPointF(x, 32));
 }
 
-void exclamation(QPainter &p)
+void brokenLink(const Canvas &c)
 {
-    p.setPen(symbolPen(7));
-    p.drawLine(QPointF(32, 16), QPointF(32, 36));
-    p.drawPoint(QPointF(32, 47));
+    // A line cut in the middle, with the two ends held apart: the link is down. (Not a cross:
+    // in a panel a cross reads as "close".)
+    c.p.setPen(symbolPen(c, 6));
+    c.p.drawLine(QPointF(13, 32), QPointF(26, 32));
+    c.p.drawLine(QPointF(38, 32), QPointF(51, 32));
+    c.p.drawLine(QPointF(26, 22), QPointF(26, 42));
+    c.p.drawLine(QPointF(38, 22), QPointF(38, 42));
 }
 
-void modemBox(QPainter &p)
+void exclamation(const Canvas &c)
 {
-    p.setPen(symbolPen(4));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(14, 26, 36, 16), 3, 3);
-    p.drawLine(QPointF(22, 26), QPointF(18, 14));
-    p.drawLine(QPointF(42, 26), QPointF(46, 14));
+    c.p.setPen(symbolPen(c, 8));
+    c.p.drawLine(QPointF(32, 15), QPointF(32, 35));
+    c.p.drawPoint(QPointF(32, 47));
+}
+
+void modemBox(const Canvas &c)
+{
+    // A modem with its two aerials, struck through.
+    c.p.setPen(symbolPen(c, 5));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawRoundedRect(QRectF(14, 29, 36, 15), 3, 3);
+    c.p.drawLine(QPointF(22, 29), QPointF(19, 17));
+    c.p.drawLine(QPointF(42, 29), QPointF(45, 17));
+    c.p.setPen(QPen(QColor(20, 20, 20), c.atLeast(10, 3), Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(16, 48), QPointF(48, 16));
+    c.p.setPen(QPen(QColor(255, 90, 70), c.atLeast(6, 1.6), Qt::SolidLine, Qt::RoundCap));
+    c.p.drawLine(QPointF(16, 48), QPointF(48, 16));
+}
+
+struct State
+{
+    const char *name;
+    QColor colour;
+    void (*symbol)(const Canvas &);
+    qreal opacity;
+};
+
+const State states[] = {
+    {"connected", QColor(35, 140, 50), arrows, 1},
+    {"connecting", QColor(190, 105, 0), dots, 1},
+    // The blink's second picture: the same, dimmed, so the icon never claims a connection.
+    {"connecting-dim", QColor(190, 105, 0), dots, 0.4},
+    {"disconnected", QColor(105, 108, 115), brokenLink, 1},
+    {"nodaemon", QColor(220, 45, 40), exclamation, 1},
+    {"nomodem", QColor(55, 95, 170), modemBox, 1},
+};
+
+// Sizes panels ask for, and twice the small ones for scaled screens; the plain name is 64 px.
+const int stateSizes[] = {16, 22, 24, 32, 48, 64};
+
+bool statePicture(const QString &dir, const State &state, int px)
+{
+    QImage drawn(px, px, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(qreal(px) / size, qreal(px) / size);
+    const Canvas canvas{p, px};
+    badge(canvas, state.colour);
+    state.symbol(canvas);
+    p.end();
+    // Faded as a whole, not stroke by stroke.
+    QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    p.begin(&image);
+    p.setOpacity(state.opacity);
+    p.drawImage(0, 0, drawn);
+    p.end();
+    const QString name = QLatin1String(state.name) +
+                         (px == size ? QString() : QStringLiteral("-%1").arg(px));
+    return image.save(dir + QStringLiteral("/images/") + name + QStringLiteral(".png"));
 }
 
 void windowShape(QPainter &p, bool plus)
@@ -144,16 +223,16 @@ bool picture(const QString &dir, const QString &name, void (*draw)(QPainter &))
     return image.save(dir + QStringLiteral("/images/") + name + QStringLiteral(".png"));
 }
 
+// The monitor's background: soft waves on a transparent ground. The window paints its
+// palette's own colour first and stretches this over it, so it suits light and dark desktops
+// and shows no seams at any size.
 bool background(const QString &dir)
 {
-    QImage image(480, 360, QImage::Format_RGB32);
+    QImage image(480, 360, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter p(&image);
-    QLinearGradient sky(0, 0, 0, 360);
-    sky.setColorAt(0, QColor(246, 243, 239));
-    sky.setColorAt(1, QColor(214, 204, 190));
-    p.fillRect(image.rect(), sky);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(204, 134, 62, 60), 3));
+    p.setPen(QPen(QColor(204, 134, 62, 50), 3));
     for (int i = 0; i < 6; ++i) {
         QPainterPath wave;
         wave.moveTo(0, 250 + i * 14);
@@ -219,30 +298,10 @@ int main(int argc, char *argv[])
     QDir().mkpath(dir + QStringLiteral("/sounds"));
 
     bool ok = true;
-    ok &= picture(dir, QStringLiteral("connected"), [](QPainter &p) {
-        badge(p, QColor(46, 150, 60));
-        arrows(p);
-    });
-    ok &= picture(dir, QStringLiteral("connecting"), [](QPainter &p) {
-        badge(p, QColor(230, 160, 30));
-        p.setPen(symbolPen(8));
-        for (int x : {18, 32, 46})
-            p.drawPoint(QPointF(x, 32));
-    });
-    ok &= picture(dir, QStringLiteral("disconnected"), [](QPainter &p) {
-        badge(p, QColor(120, 120, 125));
-        cross(p);
-    });
-    ok &= picture(dir, QStringLiteral("nodaemon"), [](QPainter &p) {
-        badge(p, QColor(200, 40, 40));
-        exclamation(p);
-    });
-    ok &= picture(dir, QStringLiteral("nomodem"), [](QPainter &p) {
-        badge(p, QColor(70, 70, 90));
-        modemBox(p);
-        p.setPen(QPen(QColor(230, 60, 60), 5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(14, 50), QPointF(50, 14));
-    });
+    for (const State &state : states) {
+        for (int px : stateSizes)
+            ok &= statePicture(dir, state, px);
+    }
     ok &= picture(dir, QStringLiteral("show"), [](QPainter &p) { windowShape(p, true); });
     ok &= picture(dir, QStringLiteral("hide"), [](QPainter &p) { windowShape(p, false); });
     ok &= picture(dir, QStringLiteral("log"), logPage);

@@ -15,7 +15,9 @@ void setCloseExec(int fd, bool on)
         fprintf(pFile, "getFileLock(): Could not set close on exec %s\n", strerror(errno));
 }
 
-int lockFile(const QString &path)
+namespace {
+
+int takeLock(const QString &path, int command)
 {
     const QByteArray name = path.toLocal8Bit();
     errno = 0;
@@ -51,7 +53,7 @@ int lockFile(const QString &path)
     lock.l_whence = SEEK_SET;
     lock.l_start = 0;
     lock.l_len = 0;
-    if (fcntl(fd, F_SETLK, &lock) == 0)
+    if (fcntl(fd, command, &lock) == 0)
         return fd;
 
     if (errno == ENOLCK) {
@@ -65,6 +67,19 @@ int lockFile(const QString &path)
         fprintf(pFile, "getFileLock(): Could not get lock: %s\n", name.constData());
     close(fd);
     return -1;
+}
+
+} // namespace
+
+int lockFile(const QString &path)
+{
+    return takeLock(path, F_SETLK);
+}
+
+int lockFileInherited(const QString &path)
+{
+    // An open file description lock: it belongs to the open file, not to the process.
+    return takeLock(path, F_OFD_SETLK);
 }
 
 void unlockFile(int fd)

@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,13 +61,68 @@ QString confine(const QString &root, const QString &path, bool followLast)
 
 } // namespace
 
+// Why root may not stand for the system root, or empty when it may; resolved gets the path with
+// its links followed, which is what is used from then on (a link could be pointed elsewhere).
+static QString checkSystemRoot(const QString &root, QString *resolvedRoot)
+{
+    const uid_t self = geteuid();
+    // Root trusts only root; anyone else may also trust what root made.
+    auto trusted = [self](uid_t owner) { return owner == self || owner == 0; };
+    const QByteArray name = QFile::encodeName(root);
+    char *real = realpath(name.constData(), nullptr);
+    if (!real)
+        return QStringLiteral("it cannot be resolved");
+    const QByteArray resolved(real);
+    free(real);
+    *resolvedRoot = QFile::decodeName(resolved);
+
+    struct stat st;
+    if (lstat(resolved.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return QStringLiteral("it is not a directory");
+    if (!trusted(st.st_uid))
+        return QStringLiteral("it is owned by user %1").arg(st.st_uid);
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("other users may write to it");
+    // Whoever may rename an entry on the way could put another directory in its place; a sticky
+    // directory such as /tmp lets each user move only their own entries.
+    QByteArray dir = resolved;
+    while (dir.size() > 1) {
+        dir.truncate(qMax(1, dir.lastIndexOf('/')));
+        if (lstat(dir.constData(), &st) != 0)
+            return QStringLiteral("%1 cannot be read").arg(QFile::decodeName(dir));
+        if (!trusted(st.st_uid) || ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX)))
+            return QStringLiteral("other users may change %1").arg(QFile::decodeName(dir));
+    }
+    return QString();
+}
+
+QString systemRootProblem(const QString &root)
+{
+    QString resolved;
+    return checkSystemRoot(root, &resolved);
+}
+
 QString systemRoot()
 {
-    // Read on every call: tests switch roots between cases.
+    // Read on every call: tests switch roots between cases. Each value is judged once.
+    thread_local QString lastValue;
+    thread_local QString lastRoot;
     QString root = QString::fromLocal8Bit(qgetenv("KORVIX_SYSROOT"));
     while (root.endsWith(QLatin1Char('/')))
         root.chop(1);
-    return root;
+    if (root.isEmpty() || root == lastValue)
+        return root.isEmpty() ? root : lastRoot;
+
+    // The variable moves every path the suite trusts, so a program run as root with someone
+    // else's environment must not follow it into a directory that person controls.
+    QString resolved;
+    const QString problem = checkSystemRoot(root, &resolved);
+    if (!problem.isEmpty())
+        fprintf(stderr, "Korvix: KORVIX_SYSROOT=%s ignored: %s; using the real system.\n",
+                QFile::encodeName(root).constData(), problem.toLocal8Bit().constData());
+    lastValue = root;
+    lastRoot = problem.isEmpty() ? resolved : QString();
+    return lastRoot;
 }
 
 QString systemPath(const QString &absolutePath)

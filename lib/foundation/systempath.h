@@ -6,8 +6,14 @@
 namespace Korvix {
 
 // The directory that stands for "/" for every system file the suite reads or writes: the value of
-// KORVIX_SYSROOT, or empty for the real root. Read here and nowhere else.
+// KORVIX_SYSROOT, or empty for the real root. Read here and nowhere else. The value is followed
+// only when the directory is owned by the effective user and nobody else may write to it or
+// replace it on the way there (for root: owned by root); otherwise a warning goes to standard
+// error and the real root is used.
 QString systemRoot();
+
+// Why root may not stand for the system root, or empty when it may.
+QString systemRootProblem(const QString &root);
 
 // Maps an absolute system path ("/etc/resolv.conf") into the system root. Relative paths are
 // returned unchanged, so data found beside the program is never redirected. Inside a system root

@@ -10,6 +10,7 @@
 #include <QRegExp>
 #include <QSet>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 constexpr int queryTimeout = 30000;
@@ -28,6 +29,10 @@ Apt::Apt(QThread *parent)
 
     connect(m_cdromProcess, &MyProcess::lineAvailable, this, &Apt::debugProcess);
     connect(m_installProcess, &MyProcess::lineAvailable, this, &Apt::debugProcess);
+    // Kept in the thread that runs the installation, line by line while it waits: apt's verdict
+    // must be complete when install() returns.
+    connect(m_installProcess, &MyProcess::lineAvailable, this, &Apt::noteInstallLine,
+            Qt::DirectConnection);
 
     if (parent) {
         m_cdromProcess->moveToThread(parent);
@@ -173,8 +178,10 @@ int Apt::addCD(const QString &mountPoint)
     return code;
 }
 
-int Apt::install(const QStringList &pkgs, bool simulate)
+int Apt::install(const QStringList &pkgs, bool simulate, bool allowUnauthenticated)
 {
+    m_installOutput.clear();
+    m_unauthenticated.clear();
     if (pkgs.isEmpty()) {
         if (debug)
             fprintf(pFile, "Apt::install(): packages list is empty, return -1!\n");
@@ -184,13 +191,16 @@ int Apt::install(const QStringList &pkgs, bool simulate)
         fprintf(pFile, "Apt::install(): packages list: %s.\n",
                 pkgs.join(QStringLiteral(", ")).toLocal8Bit().constData());
 
+    // No --force-yes: it would install what cannot be authenticated without a word, and let an
+    // installation remove essential packages.
     m_installProcess->clearArguments();
     m_installProcess->addArgument(QStringLiteral("apt-get"));
     if (simulate)
         m_installProcess->addArgument(QStringLiteral("-s"));
     m_installProcess->addArgument(QStringLiteral("install"));
     m_installProcess->addArgument(QStringLiteral("-y"));
-    m_installProcess->addArgument(QStringLiteral("--force-yes"));
+    if (allowUnauthenticated)
+        m_installProcess->addArgument(QStringLiteral("--allow-unauthenticated"));
     for (const QString &pkg : pkgs)
         m_installProcess->addArgument(pkg);
 
@@ -199,9 +209,83 @@ int Apt::install(const QStringList &pkgs, bool simulate)
     m_installProcess->start();
     const bool finished = m_installProcess->waitForFinished(installTimeout);
     const int code = Korvix::commandExitCode(m_installProcess, finished);
+    if (code != 0)
+        m_unauthenticated = unauthenticatedIn(m_installOutput);
     if (debug)
         fprintf(pFile, "Apt::install(): exit code: %i!\n", code);
     return code;
+}
+
+void Apt::noteInstallLine(const QByteArray &line)
+{
+    m_installOutput.append(line);
+}
+
+QStringList Apt::unauthenticatedIn(const QList<QByteArray> &lines)
+{
+    QStringList names;
+    bool inList = false;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("WARNING: The following packages cannot be authenticated!")) {
+            inList = true;
+            continue;
+        }
+        // The names follow on lines of their own, indented, wrapped at the screen's width.
+        if (inList && !line.startsWith(' '))
+            inList = false;
+        if (inList)
+            for (const QByteArray &name : line.simplified().split(' '))
+                if (!name.isEmpty() && !names.contains(QString::fromLocal8Bit(name)))
+                    names << QString::fromLocal8Bit(name);
+    }
+    return names;
+}
+
+QList<Apt::PackageOrigin> Apt::originsIn(const QByteArray &output)
+{
+    QList<PackageOrigin> origins;
+    for (const QByteArray &line : output.split('\n')) {
+        if (!line.startsWith('\''))
+            continue;
+        const int uriEnd = line.indexOf('\'', 1);
+        if (uriEnd < 0)
+            continue;
+        const QString uri = QString::fromLocal8Bit(line.mid(1, uriEnd - 1));
+        const QString file =
+            QString::fromLocal8Bit(line.mid(uriEnd + 1).trimmed().split(' ').value(0));
+        PackageOrigin origin;
+        origin.package = file.section(QLatin1Char('_'), 0, 0);
+        if (origin.package.isEmpty())
+            continue;
+        if (uri.startsWith(QLatin1String("cdrom:["))) {
+            // cdrom:[<label>]/pool/...
+            origin.disc = true;
+            origin.source = uri.mid(7, uri.indexOf(QLatin1String("]/"), 7) - 7);
+        } else {
+            const QUrl url(uri);
+            origin.source = url.host().isEmpty()
+                                ? uri.left(uri.indexOf(QLatin1String("/pool/")))
+                                : url.scheme() + QStringLiteral("://") + url.host();
+        }
+        origins.append(origin);
+    }
+    return origins;
+}
+
+QList<Apt::PackageOrigin> Apt::packageOrigins(const QStringList &pkgs)
+{
+    if (pkgs.isEmpty())
+        return {};
+    QProcess process;
+    process.setEnvironment(Korvix::cLocaleEnvironment());
+    process.start(QStringLiteral("apt-get"),
+                  QStringList{QStringLiteral("install"), QStringLiteral("-y"),
+                              QStringLiteral("--print-uris"), QStringLiteral("-qq")} +
+                      pkgs,
+                  QIODevice::ReadOnly);
+    if (!process.waitForFinished(queryTimeout))
+        return {};
+    return originsIn(process.readAllStandardOutput());
 }
 
 void Apt::debugProcess(QByteArray line)

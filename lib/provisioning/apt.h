@@ -21,7 +21,23 @@ public:
     bool getArePackagesAvailable(const QStringList &pkgs);
     QStringList getNotInstalled(QStringList pkgs);
     int addCD(const QString &mountPoint);
-    int install(const QStringList &pkgs, bool simulate);
+    // apt-get install -y: packages that cannot be authenticated, or an installation that would
+    // remove an essential package, make it fail. allowUnauthenticated lets the first through, for
+    // one run, once the user has agreed to it.
+    int install(const QStringList &pkgs, bool simulate, bool allowUnauthenticated = false);
+    // Those of the last installation's packages that apt could not authenticate.
+    QStringList lastUnauthenticated() const { return m_unauthenticated; }
+
+    // Where each package of an installation would come from.
+    struct PackageOrigin
+    {
+        QString package;
+        QString source; // "http://deb.debian.org", or the disc's label for a disc
+        bool disc = false;
+    };
+    // Asks apt (--print-uris, which installs and checks nothing) where pkgs and what they need
+    // would come from.
+    QList<PackageOrigin> packageOrigins(const QStringList &pkgs);
 
     // The names of pkgs that no "ii" line of a `dpkg -l` listing begins with.
     static QStringList notInstalledIn(const QByteArray &listing, QStringList pkgs);
@@ -30,14 +46,23 @@ public:
     // print nothing for an unknown name, so a name is known only with its "Package:" line.
     static QString firstUnavailableIn(const QByteArray &output, const QByteArray &errors,
                                       const QStringList &pkgs);
+    // The packages apt-get lists under "WARNING: The following packages cannot be
+    // authenticated!" in its output lines.
+    static QStringList unauthenticatedIn(const QList<QByteArray> &lines);
+    // The packages and sources of `apt-get --print-uris` lines ('URI' file size hash).
+    static QList<PackageOrigin> originsIn(const QByteArray &output);
 
 public slots:
     void debugProcess(QByteArray line);
 
 private:
+    void noteInstallLine(const QByteArray &line);
+
     MyProcess *m_cdromProcess;
     MyProcess *m_installProcess;
     QProcess *m_listProcess;
     QProcess *m_availableProcess;
     bool m_available;
+    QList<QByteArray> m_installOutput; // the last installation's lines
+    QStringList m_unauthenticated;
 };

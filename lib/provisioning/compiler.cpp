@@ -27,7 +27,7 @@ namespace {
 constexpr int buildTimeout = 30000;
 constexpr int patchTimeout = 5000;
 
-// The source tree and the backup area live in /tmp: they are used only when root alone controls
+// The source tree lives in /tmp: it and the backup area are used only when root alone controls
 // them.
 using Place = Korvix::DirectoryState;
 using Korvix::createPrivateDirectory;
@@ -109,7 +109,8 @@ Compiler::Compiler(Compiler::ModemDriver driver, QThread *parent)
       m_installArguments(splitList(driver.installArguments)),
       m_environment(splitList(driver.environment)),
       m_kernelRelease(Korvix::SystemInfo::getKernelRelease()),
-      m_backupPath(Korvix::systemPath(QStringLiteral("/tmp/korvix_drv_backup/") + m_kernelRelease)),
+      m_backupPath(
+          Korvix::systemPath(QStringLiteral("/var/lib/korvix/drv_backup/") + m_kernelRelease)),
       m_backupDir(new QDir(m_backupPath))
 {
     m_extractProcess->setEnvironment(Korvix::cLocaleEnvironment());
@@ -227,7 +228,11 @@ void Compiler::backupDriver()
 
 bool Compiler::prepareBackupArea()
 {
-    const QStringList levels{Korvix::systemPath(QStringLiteral("/tmp/korvix_drv_backup")),
+    // Kept where only root writes and a reboot does not empty it: the saved module is the one to
+    // put back when a later build fails.
+    QDir().mkpath(Korvix::systemPath(QStringLiteral("/var/lib")));
+    const QStringList levels{Korvix::systemPath(QStringLiteral("/var/lib/korvix")),
+                             Korvix::systemPath(QStringLiteral("/var/lib/korvix/drv_backup")),
                              m_backupPath};
     bool existed = true;
     for (const QString &level : levels) {

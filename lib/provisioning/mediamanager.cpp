@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 MediaManager::MediaManager(QThread *parent)
     : QObject(parent), m_mountProcess(new QProcess), m_unmountProcess(new QProcess),
@@ -37,9 +40,18 @@ MediaManager::~MediaManager()
     delete m_ejectProcess;
 }
 
-QString MediaManager::getInstallMountPoint()
+QString MediaManager::createInstallMountPoint(QString *reason)
 {
-    return Korvix::systemPath(QStringLiteral("/tmp/korvix_mnt"));
+    // /tmp itself, not TMPDIR: the caller's environment must not choose where root mounts.
+    const QString base = Korvix::systemPath(QStringLiteral("/tmp"));
+    QDir().mkpath(base);
+    QByteArray name = QFile::encodeName(base + QStringLiteral("/korvix_mnt-XXXXXX"));
+    if (!mkdtemp(name.data())) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(strerror(errno));
+        return QString();
+    }
+    return QFile::decodeName(name);
 }
 
 int MediaManager::getVolumesCount()

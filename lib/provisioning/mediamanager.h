@@ -19,8 +19,10 @@ public:
     explicit MediaManager(QThread *parent);
     ~MediaManager() override;
 
-    // Where the configuration tool mounts the installation disc, inside the system root.
-    static QString getInstallMountPoint();
+    // A new directory where the configuration tool mounts the installation disc: made for this
+    // run alone (mode 0700, an unguessable name in /tmp), so no other user can have made it first
+    // or block it. Empty when it cannot be made; reason then says why.
+    static QString createInstallMountPoint(QString *reason = nullptr);
 
     int getVolumesCount();
     QList<Volume> getVolumesList();

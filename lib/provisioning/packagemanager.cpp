@@ -154,13 +154,13 @@ int PackageManager::addZypperCD(const QString &mountPoint)
     return m_zypper->addRepo(mountPoint, product);
 }
 
-int PackageManager::installPackages(const QStringList &pkgs)
+int PackageManager::installPackages(const QStringList &pkgs, bool allowUnauthenticated)
 {
     if (m_manager.isEmpty() || pkgs.isEmpty())
         return 0;
     if (m_manager == QLatin1String("apt")) {
         qDebug() << "PackageManager: using Apt";
-        return m_apt->install(pkgs, false);
+        return m_apt->install(pkgs, false, allowUnauthenticated);
     }
     if (m_manager == QLatin1String("zypper")) {
         qDebug() << "PackageManager: using Zypper";
@@ -168,4 +168,15 @@ int PackageManager::installPackages(const QStringList &pkgs)
     }
     qDebug() << "PackageManager: unknown m_manager, aborting! (" << m_manager << ")";
     return -2;
+}
+
+QStringList PackageManager::getUnauthenticatedPackages() const
+{
+    return m_manager == QLatin1String("apt") ? m_apt->lastUnauthenticated() : QStringList();
+}
+
+QList<Apt::PackageOrigin> PackageManager::getPackageOrigins(const QStringList &pkgs)
+{
+    return m_manager == QLatin1String("apt") ? m_apt->packageOrigins(pkgs)
+                                             : QList<Apt::PackageOrigin>();
 }

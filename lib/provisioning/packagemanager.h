@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "apt.h"
+
 #include <QObject>
 #include <QStringList>
 
-class Apt;
 class QThread;
 class Zypper;
 
@@ -22,7 +23,14 @@ public:
     bool getIsPackageInstalled(const QString &pkg);
     // mountPoint is used as given: it names where the disc is mounted now.
     int addCD(const QString &mountPoint);
-    int installPackages(const QStringList &pkgs);
+    // allowUnauthenticated (apt): install packages apt cannot authenticate, for this one run;
+    // only after the user agreed to it.
+    int installPackages(const QStringList &pkgs, bool allowUnauthenticated = false);
+    // apt: the packages the last installation refused because they cannot be authenticated
+    // (from a disc without a signature, for instance); empty otherwise.
+    QStringList getUnauthenticatedPackages() const;
+    // apt: where each package an installation of pkgs needs would come from.
+    QList<Apt::PackageOrigin> getPackageOrigins(const QStringList &pkgs);
 
     // Package names as the supported-systems list gives them, with "{kernel}" replaced by the
     // running kernel's release: the headers package of a current distribution is named after

@@ -8,10 +8,6 @@
         <translation>Fin</translation>
     </message>
     <message>
-        <source>After log is already generated, a message will be shown above.</source>
-        <translation>Cuando el registro se haya generado, aparecerá un mensaje arriba.</translation>
-    </message>
-    <message>
         <source>Log has been successfully generated in &lt;u&gt;%2&lt;/u&gt;.</source>
         <translation>El registro se ha generado correctamente en &lt;u&gt;%2&lt;/u&gt;.</translation>
     </message>
@@ -23,6 +19,10 @@
         <source>Press &lt;i&gt;Finish&lt;/i&gt; to quit.</source>
         <translation>Pulse &lt;i&gt;Finalizar&lt;/i&gt; para salir.</translation>
     </message>
+    <message>
+        <source>When the log has been generated, a message will be shown below.</source>
+        <translation>Cuando el registro se haya generado, aparecerá un mensaje debajo.</translation>
+    </message>
 </context>
 <context>
     <name>IntroPage</name>
@@ -31,7 +31,7 @@
         <translation>Introducción</translation>
     </message>
     <message>
-        <source>This wizard will help you generate a log. All you have to do is answer to few questions.</source>
+        <source>This wizard will help you generate a log. All you have to do is answer a few questions.</source>
         <translation>Este asistente le ayudará a generar un registro. Solo tiene que responder a unas pocas preguntas.</translation>
     </message>
 </context>
@@ -53,16 +53,8 @@
 <context>
     <name>Quillet</name>
     <message>
-        <source>Your modem does &lt;b&gt;not&lt;/b&gt; synchronize at all and you can not connect. True?</source>
-        <translation>Su módem &lt;b&gt;no&lt;/b&gt; se sincroniza en absoluto y no puede conectarse. ¿Es cierto?</translation>
-    </message>
-    <message>
         <source>Your system has been updated and the connection stopped working. True?</source>
         <translation>Su sistema se ha actualizado y la conexión ha dejado de funcionar. ¿Es cierto?</translation>
-    </message>
-    <message>
-        <source>You can not connect, but on another system on the same computer the connection works properly. True?</source>
-        <translation>No puede conectarse, pero en otro sistema del mismo ordenador la conexión funciona correctamente. ¿Es cierto?</translation>
     </message>
     <message>
         <source>You can connect and browse web pages but it (browsing) is very slow. True?</source>
@@ -71,10 +63,6 @@
     <message>
         <source>You can connect but you can &lt;b&gt;not&lt;/b&gt; browse web pages at all. True?</source>
         <translation>Puede conectarse, pero &lt;b&gt;no&lt;/b&gt; puede navegar por ninguna página web. ¿Es cierto?</translation>
-    </message>
-    <message>
-        <source>Korvix Log Generator</source>
-        <translation>Generador de registros de Korvix</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -92,16 +80,24 @@
         <source>&amp;Finish</source>
         <translation>&amp;Finalizar</translation>
     </message>
+    <message>
+        <source>Your modem does &lt;b&gt;not&lt;/b&gt; synchronize at all and you cannot connect. True?</source>
+        <translation>Su módem &lt;b&gt;no&lt;/b&gt; se sincroniza en absoluto y no puede conectarse. ¿Es cierto?</translation>
+    </message>
+    <message>
+        <source>You cannot connect, but on another system on the same computer the connection works properly. True?</source>
+        <translation>No puede conectarse, pero en otro sistema del mismo ordenador la conexión funciona correctamente. ¿Es cierto?</translation>
+    </message>
+    <message>
+        <source>Korvix Diagnostic Log</source>
+        <translation>Registro de diagnóstico de Korvix</translation>
+    </message>
 </context>
 <context>
     <name>ReviewPage</name>
     <message>
         <source>Review</source>
         <translation>Revisión</translation>
-    </message>
-    <message>
-        <source>Below are placed your answers to the questions. If you want to change any answer, go back.</source>
-        <translation>A continuación se muestran sus respuestas a las preguntas. Si desea cambiar alguna respuesta, vuelva atrás.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -119,6 +115,18 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Below are your answers to the questions. If you want to change any answer, go back.</source>
+        <translation>A continuación se muestran sus respuestas a las preguntas. Si desea cambiar alguna respuesta, vuelva atrás.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
 </context>
 <context>
     <name>SummaryPage</name>
@@ -127,12 +135,12 @@
         <translation>Resumen</translation>
     </message>
     <message>
-        <source>Here you can describe your problem in details or, if you want to, express an opinion about Korvix.</source>
+        <source>Here you can describe your problem in detail or, if you want to, express an opinion about Korvix.</source>
         <translation>Aquí puede describir su problema en detalle o, si lo desea, dar su opinión sobre Korvix.</translation>
     </message>
     <message>
-        <source>Please write in English or in Polish.</source>
-        <translation>Por favor, escriba en inglés o en polaco.</translation>
+        <source>Optional</source>
+        <translation>Opcional</translation>
     </message>
 </context>
 </TS>

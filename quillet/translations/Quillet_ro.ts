@@ -8,10 +8,6 @@
         <translation>Încheiere</translation>
     </message>
     <message>
-        <source>After log is already generated, a message will be shown above.</source>
-        <translation>După ce jurnalul va fi generat, mai sus va apărea un mesaj.</translation>
-    </message>
-    <message>
         <source>Log has been successfully generated in &lt;u&gt;%2&lt;/u&gt;.</source>
         <translation>Jurnalul a fost generat cu succes în &lt;u&gt;%2&lt;/u&gt;.</translation>
     </message>
@@ -23,6 +19,10 @@
         <source>Press &lt;i&gt;Finish&lt;/i&gt; to quit.</source>
         <translation>Apăsați &lt;i&gt;Terminare&lt;/i&gt; pentru a ieși.</translation>
     </message>
+    <message>
+        <source>When the log has been generated, a message will be shown below.</source>
+        <translation>După ce jurnalul va fi generat, mai jos va apărea un mesaj.</translation>
+    </message>
 </context>
 <context>
     <name>IntroPage</name>
@@ -31,7 +31,7 @@
         <translation>Introducere</translation>
     </message>
     <message>
-        <source>This wizard will help you generate a log. All you have to do is answer to few questions.</source>
+        <source>This wizard will help you generate a log. All you have to do is answer a few questions.</source>
         <translation>Acest asistent vă va ajuta să generați un jurnal. Tot ce trebuie să faceți este să răspundeți la câteva întrebări.</translation>
     </message>
 </context>
@@ -53,16 +53,8 @@
 <context>
     <name>Quillet</name>
     <message>
-        <source>Your modem does &lt;b&gt;not&lt;/b&gt; synchronize at all and you can not connect. True?</source>
-        <translation>Modemul dumneavoastră &lt;b&gt;nu&lt;/b&gt; se sincronizează deloc și nu vă puteți conecta. Adevărat?</translation>
-    </message>
-    <message>
         <source>Your system has been updated and the connection stopped working. True?</source>
         <translation>Sistemul dumneavoastră a fost actualizat și conexiunea a încetat să funcționeze. Adevărat?</translation>
-    </message>
-    <message>
-        <source>You can not connect, but on another system on the same computer the connection works properly. True?</source>
-        <translation>Nu vă puteți conecta, dar pe un alt sistem de pe același calculator conexiunea funcționează corect. Adevărat?</translation>
     </message>
     <message>
         <source>You can connect and browse web pages but it (browsing) is very slow. True?</source>
@@ -71,10 +63,6 @@
     <message>
         <source>You can connect but you can &lt;b&gt;not&lt;/b&gt; browse web pages at all. True?</source>
         <translation>Vă puteți conecta, dar &lt;b&gt;nu&lt;/b&gt; puteți naviga deloc pe pagini web. Adevărat?</translation>
-    </message>
-    <message>
-        <source>Korvix Log Generator</source>
-        <translation>Generatorul de jurnale Korvix</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -92,16 +80,24 @@
         <source>&amp;Finish</source>
         <translation>&amp;Terminare</translation>
     </message>
+    <message>
+        <source>Your modem does &lt;b&gt;not&lt;/b&gt; synchronize at all and you cannot connect. True?</source>
+        <translation>Modemul dumneavoastră &lt;b&gt;nu&lt;/b&gt; se sincronizează deloc și nu vă puteți conecta. Adevărat?</translation>
+    </message>
+    <message>
+        <source>You cannot connect, but on another system on the same computer the connection works properly. True?</source>
+        <translation>Nu vă puteți conecta, dar pe un alt sistem de pe același calculator conexiunea funcționează corect. Adevărat?</translation>
+    </message>
+    <message>
+        <source>Korvix Diagnostic Log</source>
+        <translation>Jurnal de diagnosticare Korvix</translation>
+    </message>
 </context>
 <context>
     <name>ReviewPage</name>
     <message>
         <source>Review</source>
         <translation>Verificare</translation>
-    </message>
-    <message>
-        <source>Below are placed your answers to the questions. If you want to change any answer, go back.</source>
-        <translation>Mai jos sunt răspunsurile dumneavoastră la întrebări. Dacă doriți să schimbați vreun răspuns, mergeți înapoi.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -119,6 +115,18 @@
         <source>No</source>
         <translation>Nu</translation>
     </message>
+    <message>
+        <source>Below are your answers to the questions. If you want to change any answer, go back.</source>
+        <translation>Mai jos sunt răspunsurile dumneavoastră la întrebări. Dacă doriți să schimbați vreun răspuns, mergeți înapoi.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(niciuna)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
 </context>
 <context>
     <name>SummaryPage</name>
@@ -127,12 +135,12 @@
         <translation>Rezumat</translation>
     </message>
     <message>
-        <source>Here you can describe your problem in details or, if you want to, express an opinion about Korvix.</source>
+        <source>Here you can describe your problem in detail or, if you want to, express an opinion about Korvix.</source>
         <translation>Aici puteți descrie problema în detaliu sau, dacă doriți, vă puteți exprima părerea despre Korvix.</translation>
     </message>
     <message>
-        <source>Please write in English or in Polish.</source>
-        <translation>Vă rugăm să scrieți în engleză sau în poloneză.</translation>
+        <source>Optional</source>
+        <translation>Opțional</translation>
     </message>
 </context>
 </TS>

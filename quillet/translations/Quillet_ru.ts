@@ -8,10 +8,6 @@
         <translation>Завершение</translation>
     </message>
     <message>
-        <source>After log is already generated, a message will be shown above.</source>
-        <translation>Когда журнал будет создан, выше появится сообщение.</translation>
-    </message>
-    <message>
         <source>Log has been successfully generated in &lt;u&gt;%2&lt;/u&gt;.</source>
         <translation>Журнал успешно сохранён в &lt;u&gt;%2&lt;/u&gt;.</translation>
     </message>
@@ -23,6 +19,10 @@
         <source>Press &lt;i&gt;Finish&lt;/i&gt; to quit.</source>
         <translation>Нажмите &lt;i&gt;Готово&lt;/i&gt;, чтобы выйти.</translation>
     </message>
+    <message>
+        <source>When the log has been generated, a message will be shown below.</source>
+        <translation>Когда журнал будет создан, ниже появится сообщение.</translation>
+    </message>
 </context>
 <context>
     <name>IntroPage</name>
@@ -31,7 +31,7 @@
         <translation>Введение</translation>
     </message>
     <message>
-        <source>This wizard will help you generate a log. All you have to do is answer to few questions.</source>
+        <source>This wizard will help you generate a log. All you have to do is answer a few questions.</source>
         <translation>Этот мастер поможет вам создать журнал. Вам нужно лишь ответить на несколько вопросов.</translation>
     </message>
 </context>
@@ -53,16 +53,8 @@
 <context>
     <name>Quillet</name>
     <message>
-        <source>Your modem does &lt;b&gt;not&lt;/b&gt; synchronize at all and you can not connect. True?</source>
-        <translation>Ваш модем вообще &lt;b&gt;не&lt;/b&gt; синхронизируется, и вы не можете подключиться. Верно?</translation>
-    </message>
-    <message>
         <source>Your system has been updated and the connection stopped working. True?</source>
         <translation>Ваша система была обновлена, и подключение перестало работать. Верно?</translation>
-    </message>
-    <message>
-        <source>You can not connect, but on another system on the same computer the connection works properly. True?</source>
-        <translation>Вы не можете подключиться, но в другой системе на этом же компьютере подключение работает нормально. Верно?</translation>
     </message>
     <message>
         <source>You can connect and browse web pages but it (browsing) is very slow. True?</source>
@@ -71,10 +63,6 @@
     <message>
         <source>You can connect but you can &lt;b&gt;not&lt;/b&gt; browse web pages at all. True?</source>
         <translation>Вы можете подключиться, но совсем &lt;b&gt;не&lt;/b&gt; можете открывать веб-страницы. Верно?</translation>
-    </message>
-    <message>
-        <source>Korvix Log Generator</source>
-        <translation>Генератор журналов Korvix</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -92,16 +80,24 @@
         <source>&amp;Finish</source>
         <translation>&amp;Готово</translation>
     </message>
+    <message>
+        <source>Your modem does &lt;b&gt;not&lt;/b&gt; synchronize at all and you cannot connect. True?</source>
+        <translation>Ваш модем вообще &lt;b&gt;не&lt;/b&gt; синхронизируется, и вы не можете подключиться. Верно?</translation>
+    </message>
+    <message>
+        <source>You cannot connect, but on another system on the same computer the connection works properly. True?</source>
+        <translation>Вы не можете подключиться, но в другой системе на этом же компьютере подключение работает нормально. Верно?</translation>
+    </message>
+    <message>
+        <source>Korvix Diagnostic Log</source>
+        <translation>Диагностический журнал Korvix</translation>
+    </message>
 </context>
 <context>
     <name>ReviewPage</name>
     <message>
         <source>Review</source>
         <translation>Проверка</translation>
-    </message>
-    <message>
-        <source>Below are placed your answers to the questions. If you want to change any answer, go back.</source>
-        <translation>Ниже приведены ваши ответы на вопросы. Если хотите изменить какой-либо ответ, вернитесь назад.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -119,6 +115,18 @@
         <source>No</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Below are your answers to the questions. If you want to change any answer, go back.</source>
+        <translation>Ниже приведены ваши ответы на вопросы. Если хотите изменить какой-либо ответ, вернитесь назад.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
 </context>
 <context>
     <name>SummaryPage</name>
@@ -127,12 +135,12 @@
         <translation>Описание</translation>
     </message>
     <message>
-        <source>Here you can describe your problem in details or, if you want to, express an opinion about Korvix.</source>
+        <source>Here you can describe your problem in detail or, if you want to, express an opinion about Korvix.</source>
         <translation>Здесь вы можете подробно описать свою проблему или, если хотите, высказать мнение о Korvix.</translation>
     </message>
     <message>
-        <source>Please write in English or in Polish.</source>
-        <translation>Пожалуйста, пишите на английском или польском языке.</translation>
+        <source>Optional</source>
+        <translation>Необязательно</translation>
     </message>
 </context>
 </TS>

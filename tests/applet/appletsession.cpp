@@ -56,6 +56,11 @@ bool FakeDaemonSession::setDelay(const QString &method, int ms)
     return control(QStringLiteral("setDelay"), {method, ms}).isValid();
 }
 
+bool FakeDaemonSession::setError(const QString &method, const QString &name)
+{
+    return control(QStringLiteral("setError"), {method, name}).isValid();
+}
+
 bool FakeDaemonSession::emitSignal(const QString &name, const QVariantList &arguments)
 {
     return control(QStringLiteral("emitSignal"), {name, arguments}).toBool();

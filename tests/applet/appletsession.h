@@ -25,6 +25,8 @@ public:
     bool setAnswer(const QString &method, const QVariant &value);
     // The fake sleeps this long in the method, answering nothing else meanwhile.
     bool setDelay(const QString &method, int ms);
+    // The method answers with this D-Bus error, as the bus policy's refusal would.
+    bool setError(const QString &method, const QString &name);
     // One of the daemon's signals, sent from the daemon's own name.
     bool emitSignal(const QString &name, const QVariantList &arguments = {});
     // Every call received so far, as "method(arg,arg)".

@@ -37,6 +37,9 @@ QVariant FakeDaemon::answer(const QString &method, const QVariantList &arguments
     // A busy daemon blocks its only thread, as the real one does while it builds a driver.
     if (const int delay = m_delays.value(method))
         QThread::msleep(delay);
+    const QString error = m_errors.value(method);
+    if (!error.isEmpty() && calledFromDBus())
+        sendErrorReply(error, QStringLiteral("refused by the test"));
     return m_answers.value(method);
 }
 
@@ -147,6 +150,11 @@ void FakeDaemonControl::setAnswer(const QString &method, const QDBusVariant &val
 void FakeDaemonControl::setDelay(const QString &method, int ms)
 {
     m_daemon->setDelay(method, ms);
+}
+
+void FakeDaemonControl::setError(const QString &method, const QString &name)
+{
+    m_daemon->setError(method, name);
 }
 
 bool FakeDaemonControl::emitSignal(const QString &name, const QVariantList &arguments)

@@ -4,7 +4,7 @@
 // present, so Qt puts its tray icons there) and org.freedesktop.Notifications, and prints one line
 // per event on standard output:
 //   item <service>                    a tray icon registered
-//   notify <summary>\t<body tabs as \t, line feeds as \n>
+//   notify <summary>\t<body tabs as \t, line feeds as \n>\t<urgency: 0 low, 1 normal, 2 critical>
 // Test and demo only; never installed.
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -63,12 +63,15 @@ class Notifications : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public slots:
     uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
-                const QStringList &, const QVariantMap &, int)
+                const QStringList &, const QVariantMap &hints, int)
     {
         QString shown = body;
         shown.replace(QLatin1Char('\t'), QLatin1String("\\t"))
             .replace(QLatin1Char('\n'), QLatin1String("\\n"));
-        say(QStringLiteral("notify ") + summary + QLatin1Char('\t') + shown);
+        // Without the hint a notification is of normal urgency.
+        const int urgency = hints.value(QStringLiteral("urgency"), 1).toInt();
+        say(QStringLiteral("notify ") + summary + QLatin1Char('\t') + shown + QLatin1Char('\t') +
+            QString::number(urgency));
         return ++m_id;
     }
     QStringList GetCapabilities() { return {QStringLiteral("body")}; }

@@ -4,6 +4,7 @@
 //
 //   korvixd-fake          answers as a configured daemon with a disconnected modem
 //   korvixd-fake --demo   connected, with figures every second, for looking at the applet
+//   korvixd-fake --state N   answers connection state N
 #include "daemonadaptor.h"
 #include "fakedaemon.h"
 
@@ -28,6 +29,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // --state N: the connection state it answers from the start.
+    const int state = app.arguments().indexOf(QStringLiteral("--state"));
+    if (state > 0 && state + 1 < app.arguments().size())
+        daemon->setAnswer(QStringLiteral("getConnectionState"), app.arguments().at(state + 1).toInt());
+
     if (app.arguments().contains(QStringLiteral("--demo"))) {
         daemon->setAnswer(QStringLiteral("getConnectionState"), 0);
         daemon->setAnswer(QStringLiteral("getIP"), QStringLiteral("83.24.117.9"));
@@ -46,8 +52,13 @@ int main(int argc, char *argv[])
             control->emitSignal(QStringLiteral("transmissionBytes"), {received, sent});
             control->emitSignal(QStringLiteral("connectionTime"),
                                 {seconds / 3600, seconds / 60 % 60, seconds % 60});
-            control->emitSignal(QStringLiteral("IP"), {QStringLiteral("83.24.117.9")});
-            control->emitSignal(QStringLiteral("defaultRoute"), {QStringLiteral("ppp0")});
+            // As the daemon: the address and the link once, when pppd tells them.
+            static bool told = false;
+            if (!told) {
+                control->emitSignal(QStringLiteral("IP"), {QStringLiteral("83.24.117.9")});
+                control->emitSignal(QStringLiteral("defaultRoute"), {QStringLiteral("ppp0")});
+                told = true;
+            }
         });
         clock->start(1000);
     }

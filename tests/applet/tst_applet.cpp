@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -24,12 +26,24 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QDir>
+#include <QImage>
 #include <QtTest>
 #include <memory>
 #include <phonon/MediaSource>
 
 namespace {
 const QString established = QStringLiteral("Interface:\tppp0\nIP Address:\t10.1.2.3");
+
+// The menu's entries by position: the state line, "Start Korvix service", a separator, then
+// the entries proper.
+enum Entry { StateLine = 0, StartService = 1, ShowMonitor = 3, Connect = 4, Reconnect = 5,
+             GenerateLogEntry = 7, RestartModem = 8, SettingsEntry = 9, Quit = 11 };
+
+QAction *entry(Applet *applet, Entry which)
+{
+    return applet->contextMenu()->actions().at(which);
+}
 
 QAction *action(Applet *applet, const QString &text)
 {
@@ -79,11 +93,16 @@ private:
     int m_sync = 0;
 
     // The applet as it starts, once it knows the daemon's state.
-    Applet *startApplet(bool plugged = true, int state = 2)
+    // With tray, as on a desktop with one: the icon is shown and the monitor starts hidden.
+    Applet *startApplet(bool plugged = true, int state = 2, bool tray = false)
     {
         m_daemon->setAnswer(QStringLiteral("getIsModemPlugged"), plugged);
         m_daemon->setAnswer(QStringLiteral("getConnectionState"), state);
+        Applet::setTrayAssumed(tray);
         m_applet.reset(new Applet);
+        Applet::setTrayAssumed(false);
+        if (tray)
+            m_applet->show();
         const QString icon = iconFor(plugged, state);
         [&] {
             QTRY_COMPARE(m_applet->iconName(), icon);
@@ -125,17 +144,18 @@ private slots:
         QTest::addColumn<QString>("connectText");
         QTest::addColumn<bool>("blinking");
         QTest::newRow("daemon absent") << false << true << 2 << "nodaemon"
-                                       << "Failed to connect to the daemon!"
+                                       << "Korvix service is not running"
                                        << "Daemon error" << false << "&Connect" << false;
         QTest::newRow("modem absent") << true << false << 2 << "nomodem"
-                                      << "Modem is unplugged..."
+                                      << "The modem is not plugged in."
                                       << "Modem unplugged" << false << "&Connect" << false;
         QTest::newRow("connected") << true << true << 0 << "connected"
                                    << "Connection established\n" + established
                                    << "Connection established" << true << "&Disconnect" << false;
+        // Offscreen there is no tray: nobody would see a blink.
         QTest::newRow("connecting") << true << true << 1 << "connecting"
                                     << "Establishing connection..."
-                                    << "Establishing connection" << true << "&Connect" << true;
+                                    << "Establishing connection" << true << "&Connect" << false;
         QTest::newRow("disconnected") << true << true << 2 << "disconnected"
                                       << "Disconnected" << QString() << true << "&Connect" << false;
     }
@@ -164,7 +184,7 @@ private slots:
         QCOMPARE(connect->isEnabled(), connectEnabled);
         QCOMPARE(m_applet->monitor()->findChild<QPushButton *>("btnConnect")->isEnabled(),
                  connectEnabled);
-        QCOMPARE(m_applet->monitor()->connectButtonText(), connectText.toLower());
+        QCOMPARE(m_applet->monitor()->connectButtonText(), connectText);
         QCOMPARE(m_applet->isBlinking(), blinking);
         if (balloon.isEmpty())
             QCOMPARE(balloons.count(), 0);
@@ -201,25 +221,26 @@ private slots:
         QTest::newRow("connectionTerminated")
             << 0 << true << none << "connectionTerminated" << QVariantList() << "disconnected"
             << "Disconnected"
-            << balloon("Connection terminated", "Connection has been terminated...")
+            << balloon("Connection terminated", "The connection has been terminated.")
             << "disconnected" << QStringList{"&Connect", "on"}
             << QStringList{"labelState=disconnected", "labelIP=...", "labelRxRate=..."};
         QTest::newRow("establishingConnection")
             << 2 << true << none << "establishingConnection" << QVariantList() << "connecting"
             << "Establishing connection..."
-            << balloon("Establishing connection", "Connection is being established...") << QString()
+            << balloon("Establishing connection", "The connection is being established.")
+            << QString()
             << QStringList{"&Connect", "on"} << QStringList{"labelState=connecting"};
         QTest::newRow("connectionTimeout")
             << 1 << true << none << "connectionTimeout" << QVariantList() << "disconnected"
             << "Disconnected"
             << balloon("Connection timeout",
-                       "Could not establish connection - provider does not respond.")
+                       "Could not establish the connection: the provider does not respond.", 2)
             << "error" << QStringList{"&Connect", "on"} << QStringList();
         QTest::newRow("restartModemStarted")
             << 2 << true << none << "restartModemStarted" << QVariantList() << QString()
             << "Disconnected"
             << balloon("Restarting modem",
-                       "Modem is being restarted.\nThis may take few seconds...")
+                       "The modem is being restarted.\nThis may take a few seconds.")
             << QString() << QStringList{"&Restart modem", "off"} << QStringList();
         QTest::newRow("restartModemFinished")
             << 2 << true << QStringList{"restartModemStarted"} << "restartModemFinished"
@@ -228,22 +249,24 @@ private slots:
         QTest::newRow("synchronizing") << 1 << true << none << "synchronizing" << QVariantList()
                                        << QString() << "Establishing connection..."
                                        << balloon("Waiting for synchronization",
-                                                  "Please wait while modem is now synchronizing...")
+                                                  "Please wait while the modem synchronizes with "
+                                                  "the line.")
                                        << QString() << QStringList() << QStringList();
         QTest::newRow("synchronizationFailed")
             << 1 << true << none << "synchronizationFailed" << QVariantList() << QString()
             << "Establishing connection..."
-            << balloon("Synchronization failed", "Connection could not be established because "
-                                                 "modem failed to synchronize...")
+            << balloon("Synchronization failed", "The connection could not be established "
+                                                 "because the modem failed to synchronize.",
+                       2)
             << QString() << QStringList() << QStringList();
         QTest::newRow("modemPlugged")
             << 2 << false << none << "modemPlugged" << QVariantList{modem} << "disconnected"
-            << "Disconnected" << balloon("Modem plugged", modem + " has been plugged in...")
+            << "Disconnected" << balloon("Modem plugged", modem + " has been plugged in.")
             << "modem_plugged" << QStringList{"&Connect", "on"} << QStringList();
         QTest::newRow("modemUnplugged")
             << 2 << true << none << "modemUnplugged" << QVariantList() << "nomodem"
-            << "Modem is unplugged..."
-            << balloon("Modem unplugged", "Modem has been unplugged...", 2) << "modem_unplugged"
+            << "The modem is not plugged in."
+            << balloon("Modem unplugged", "The modem has been unplugged.", 2) << "modem_unplugged"
             << QStringList{"&Connect", "off"} << QStringList();
         QTest::newRow("newModemPlugged")
             << 0 << true << none << "newModemPlugged" << QVariantList{modem} << "connected"
@@ -252,56 +275,57 @@ private slots:
         QTest::newRow("newModemUnplugged")
             << 2 << true << none << "newModemUnplugged" << QVariantList() << "disconnected"
             << "Disconnected"
-            << balloon("New modem unplugged", "New modem has been unplugged...", 2)
+            << balloon("New modem unplugged", "The new modem has been unplugged.", 2)
             << "modem_unplugged" << QStringList() << QStringList();
         QTest::newRow("incorrectDNS")
             << 0 << true << none << "incorrectDNS" << QVariantList() << "connected" << QString()
             << balloon("Incorrect DNS servers",
-                       "Korvix has detected damaged DNS servers configuration. Trying to set "
-                       "OpenDNS as the default DNS servers...")
+                       "Korvix has found a damaged DNS server configuration and is setting "
+                       "OpenDNS as the default DNS servers.",
+                       2)
             << QString() << QStringList() << QStringList();
         QTest::newRow("settingOpenDNS true")
             << 0 << true << none << "settingOpenDNS" << QVariantList{true} << "connected"
             << QString()
-            << balloon("OpenDNS set",
-                       "Korvix has successfully set OpenDNS as the default DNS servers...")
+            << balloon("OpenDNS set", "Korvix has set OpenDNS as the default DNS servers.")
             << QString() << QStringList() << QStringList();
         QTest::newRow("settingOpenDNS false")
             << 0 << true << none << "settingOpenDNS" << QVariantList{false} << "connected"
             << QString()
             << balloon("Setting OpenDNS failed",
-                       "Korvix could not set OpenDNS as the default DNS servers...")
+                       "Korvix could not set OpenDNS as the default DNS servers.", 2)
             << QString() << QStringList() << QStringList();
         QTest::newRow("accountDataChanged true")
             << 2 << true << none << "accountDataChanged" << QVariantList{true} << QString()
             << "Disconnected"
-            << balloon("Account data changed", "Account data changed successfully...") << QString()
+            << balloon("Account data changed", "The account data has been changed.") << QString()
             << QStringList() << QStringList();
         QTest::newRow("accountDataChanged false")
             << 2 << true << none << "accountDataChanged" << QVariantList{false} << QString()
             << "Disconnected"
             << balloon("Failed to change data",
-                       "An error has occured while changing the account data...")
+                       "An error occurred while changing the account data.", 2)
             << QString() << QStringList() << QStringList();
         QTest::newRow("compilingDriver")
             << 2 << true << none << "compilingDriver" << QVariantList() << QString()
             << "Disconnected"
-            << balloon("Compiling driver",
-                       "Please wait while the modem's driver is being compiled...")
+            << balloon("Compiling driver", "Please wait while the modem's driver is being compiled.")
             << QString() << QStringList{"&Connect", "off"} << QStringList();
         QTest::newRow("compilationFinished true")
             << 2 << true << QStringList{"compilingDriver"} << "compilationFinished"
             << QVariantList{true} << QString() << "Disconnected"
-            << balloon("Compilation succeed", "Compilation has been finished successfully. You "
-                                              "should now be able to establish connection...")
+            << balloon("Compilation succeeded",
+                       "The modem's driver has been compiled. You should now be able to connect.")
             << QString() << QStringList{"&Connect", "on"} << QStringList();
         QTest::newRow("compilationFinished false")
             << 2 << true << QStringList{"compilingDriver"} << "compilationFinished"
             << QVariantList{false} << QString() << "Disconnected"
             << balloon("Compilation failed!",
-                       "Compilation has failed and most probably you will not be able to "
-                       "establish connection. Please generate and send us the log - we will try "
-                       "to help you out.")
+                       "The modem's driver could not be compiled, so most probably no connection "
+                       "can be established. Please make a log with Korvix Diagnostic Log "
+                       "(Generate log in the applet's menu) and send it to us: we will try to "
+                       "help you.",
+                       3)
             << QString() << QStringList{"&Connect", "on"} << QStringList();
         QTest::newRow("setEnabledConnect false")
             << 2 << true << none << "setEnabledConnect" << QVariantList{false} << QString()
@@ -392,9 +416,9 @@ private slots:
             QAction *entry = action(applet, menu[0]);
             QVERIFY2(entry, qPrintable(menu[0]));
             QCOMPARE(entry->isEnabled(), menu[1] == QLatin1String("on"));
-            if (entry == applet->contextMenu()->actions().at(1)) {
+            if (entry == ::entry(applet, Connect)) {
                 auto *button = applet->monitor()->findChild<QPushButton *>("btnConnect");
-                QCOMPARE(button->text(), menu[0].toLower());
+                QCOMPARE(button->text(), menu[0]);
                 QCOMPARE(button->isEnabled(), entry->isEnabled());
             }
         }
@@ -404,10 +428,10 @@ private slots:
         }
     }
 
-    // The blink alternates the connected and connecting pictures and ends with the connection.
+    // The blink ends with the connection.
     void blinking()
     {
-        Applet *applet = startApplet(true, 1);
+        Applet *applet = startApplet(true, 1, true);
         QVERIFY(applet->isBlinking());
         QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionEstablished")));
         QTRY_VERIFY(!applet->isBlinking());
@@ -449,18 +473,21 @@ private slots:
         QTRY_COMPARE(applet->iconName(), QStringLiteral("nodaemon"));
         QVERIFY(!applet->isBlinking());
         QCOMPARE(applet->toolTip(), QStringLiteral("Daemon connection lost"));
-        QCOMPARE(label(applet, QStringLiteral("labelState")), QStringLiteral("error"));
-        QVERIFY(!applet->contextMenu()->actions().at(1)->isEnabled());
+        QCOMPARE(label(applet, QStringLiteral("labelState")),
+                 QStringLiteral("Korvix service is not running"));
+        QCOMPARE(applet->stateLine(), QStringLiteral("Korvix service is not running"));
+        QVERIFY(!entry(applet, Connect)->isEnabled());
         // Shown once, not at every liveness check.
         QTest::qWait(4500);
         QCOMPARE(titles(balloons), QStringList{"Daemon connection lost"});
         QCOMPARE(applet->iconName(), QStringLiteral("nodaemon"));
 
-        m_daemon->setAnswer(QStringLiteral("getConnectionState"), 0);
-        QVERIFY(m_daemon->start());
-        QVERIFY(m_daemon->setAnswer(QStringLiteral("getConnectionState"), 0));
-        QTRY_COMPARE_WITH_TIMEOUT(applet->iconName(), QStringLiteral("connected"), 6000);
-        QVERIFY(applet->contextMenu()->actions().at(1)->isEnabled());
+        // The daemon comes back connected: the applet asks once, as soon as the name has an
+        // owner again.
+        QVERIFY(m_daemon->start({QStringLiteral("--state"), QStringLiteral("0")}));
+        QTRY_COMPARE(applet->iconName(), QStringLiteral("connected"));
+        QVERIFY(entry(applet, Connect)->isEnabled());
+        QVERIFY(!entry(applet, StartService)->isVisible());
         // The restarted daemon's signals reach the applet: it follows the name's new owner.
         QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionTerminated")));
         QTRY_COMPARE(applet->iconName(), QStringLiteral("disconnected"));
@@ -474,7 +501,7 @@ private slots:
         QSignalSpy balloons(m_applet.get(), &Applet::messageShown);
         QVERIFY(m_daemon->start());
         QTRY_COMPARE_WITH_TIMEOUT(m_applet->iconName(), QStringLiteral("disconnected"), 6000);
-        QVERIFY(m_applet->contextMenu()->actions().at(1)->isEnabled());
+        QVERIFY(entry(m_applet.get(), Connect)->isEnabled());
         QCOMPARE(titles(balloons), QStringList());
     }
 
@@ -509,31 +536,40 @@ private slots:
     {
         Applet *applet = startApplet(true, 2);
         QList<QAction *> menu = applet->contextMenu()->actions();
-        QCOMPARE(menu.size(), 9);
+        QCOMPARE(menu.size(), 12);
         QStringList texts;
         for (QAction *a : menu)
-            texts << a->text();
-        // No tray offscreen: the monitor is open from the start.
-        QCOMPARE(texts, (QStringList{"&Hide", "&Connect", "&Reconnect", "", "&Generate log",
-                                     "&Restart modem", "&Settings", "", "&Quit"}));
+            texts << (a->isVisible() ? a->text() : QStringLiteral("(hidden)"));
+        QCOMPARE(texts, (QStringList{"Disconnected", "(hidden)", "", "&Show monitor", "&Connect",
+                                     "&Reconnect", "", "&Generate log", "&Restart modem",
+                                     "&Settings", "", "&Quit"}));
+        QVERIFY(!menu[StateLine]->isEnabled());
+        // No tray offscreen: the monitor is open from the start, and the entry says so.
+        QVERIFY(menu[ShowMonitor]->isCheckable());
+        QVERIFY(menu[ShowMonitor]->isChecked());
+        menu[ShowMonitor]->trigger();
+        QVERIFY(!menu[ShowMonitor]->isChecked());
+        QTRY_VERIFY(applet->monitor()->isMinimized());
+        menu[ShowMonitor]->trigger();
+        QVERIFY(menu[ShowMonitor]->isChecked());
 
-        menu[1]->trigger();
+        menu[Connect]->trigger();
         QTRY_COMPARE(m_daemon->actions(), QStringList{"establishConnection()"});
         m_daemon->clearCalls();
         QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionEstablished")));
-        QTRY_COMPARE(menu[1]->text(), QStringLiteral("&Disconnect"));
-        menu[1]->trigger();
+        QTRY_COMPARE(menu[Connect]->text(), QStringLiteral("&Disconnect"));
+        menu[Connect]->trigger();
         QTRY_COMPARE(m_daemon->actions(), QStringList{"terminateConnection()"});
         m_daemon->clearCalls();
 
-        menu[5]->trigger();
+        menu[RestartModem]->trigger();
         QTRY_COMPARE(m_daemon->actions(), QStringList{"restartModem()"});
         m_daemon->clearCalls();
 
         // Reconnect: terminate now, establish a second later.
         QElapsedTimer clock;
         clock.start();
-        menu[2]->trigger();
+        menu[Reconnect]->trigger();
         QTRY_COMPARE(m_daemon->actions(), QStringList{"terminateConnection()"});
         QVERIFY(clock.elapsed() < 900);
         QTRY_COMPARE(m_daemon->actions(),
@@ -541,7 +577,7 @@ private slots:
         QVERIFY(clock.elapsed() >= 1000);
 
         QSignalSpy quit(applet, &Applet::quit);
-        menu[8]->trigger();
+        menu[Quit]->trigger();
         QCOMPARE(quit.count(), 1);
     }
 
@@ -560,11 +596,135 @@ private slots:
         QCOMPARE(root.read(QStringLiteral("/ran")), QByteArray("\n"));
     }
 
+    // Without the wizard the entry could do nothing: it is off and says why.
+    void generateLogNotInstalled()
+    {
+        SysRoot root;
+        Applet *applet = startApplet(true, 2);
+        QAction *log = entry(applet, GenerateLogEntry);
+        QVERIFY(!log->isEnabled());
+        QCOMPARE(log->toolTip(), QStringLiteral("Korvix Diagnostic Log is not installed"));
+        // Installed later: found when the menu opens next.
+        QVERIFY(root.write(QStringLiteral("/opt/korvix/bin/Quillet"), "#!/bin/sh\n", 0755));
+        emit applet->contextMenu()->aboutToShow();
+        QVERIFY(log->isEnabled());
+    }
+
+    // What cannot work is off, with the reason as its tool tip; the menu's first line and the
+    // monitor say what is going on, and the service can be started from both.
+    void unavailableActions_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("plugged");
+        QTest::addColumn<QString>("stateLine");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("no service") << false << true << "Korvix service is not running"
+                                    << "Korvix service is not running" << false;
+        QTest::newRow("no modem") << true << false << "Modem not plugged in"
+                                  << "The modem is not plugged in" << true;
+    }
+    void unavailableActions()
+    {
+        QFETCH(bool, running);
+        QFETCH(bool, plugged);
+        QFETCH(QString, stateLine);
+        QFETCH(QString, why);
+        QFETCH(bool, settings);
+        m_daemon->setAnswer(QStringLiteral("getIsModemPlugged"), plugged);
+        if (!running)
+            m_daemon->stop();
+        m_applet.reset(new Applet);
+        Applet *applet = m_applet.get();
+        QTRY_COMPARE(applet->stateLine(), stateLine);
+        QCOMPARE(entry(applet, StateLine)->text(), stateLine);
+        for (Entry which : {Connect, Reconnect, RestartModem}) {
+            QVERIFY2(!entry(applet, which)->isEnabled(), qPrintable(entry(applet, which)->text()));
+            QCOMPARE(entry(applet, which)->toolTip(), why);
+        }
+        QCOMPARE(entry(applet, SettingsEntry)->isEnabled(), settings);
+        QCOMPARE(entry(applet, StartService)->isVisible(), !running);
+        auto *start = applet->monitor()->findChild<QPushButton *>("btnStartService");
+        auto *connect = applet->monitor()->findChild<QPushButton *>("btnConnect");
+        QCOMPARE(start->isVisible(), !running);
+        QCOMPARE(connect->isVisible(), running);
+        QVERIFY(!connect->isEnabled());
+        if (!running) {
+            QCOMPARE(label(applet, QStringLiteral("labelState")),
+                     QStringLiteral("Korvix service is not running"));
+            QCOMPARE(entry(applet, SettingsEntry)->toolTip(),
+                     QStringLiteral("Korvix service is not running"));
+        }
+    }
+
+    // "Start Korvix service" asks for the administrator through pkexec: systemd's unit where
+    // systemd runs, the init script otherwise; once the daemon is there, the applet follows.
+    void startService_data()
+    {
+        QTest::addColumn<bool>("systemd");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("systemd") << true << "systemctl start korvixd.service";
+        QTest::newRow("init script") << false << "%1/etc/init.d/korvixd start";
+    }
+    void startService()
+    {
+        QFETCH(bool, systemd);
+        QFETCH(QString, command);
+        SysRoot root;
+        if (systemd)
+            QVERIFY(root.mkdir(QStringLiteral("/run/systemd/system")));
+        QTemporaryDir bin;
+        QFile pkexec(bin.filePath(QStringLiteral("pkexec")));
+        QVERIFY(pkexec.open(QIODevice::WriteOnly));
+        pkexec.write("#!/bin/sh\necho \"$@\" > \"$KORVIX_SYSROOT/pkexec.args\"\n");
+        pkexec.close();
+        pkexec.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+
+        m_daemon->stop();
+        m_applet.reset(new Applet);
+        Applet *applet = m_applet.get();
+        QSignalSpy balloons(applet, &Applet::messageShown);
+        QTRY_VERIFY(entry(applet, StartService)->isVisible());
+        // The balloon says how, also to someone who does not open the menu.
+        QTRY_VERIFY(!balloons.isEmpty());
+        QVERIFY2(balloons.first().at(1).toString().contains(
+                     QStringLiteral("pkexec ") + command.arg(root.root())),
+                 qPrintable(balloons.first().at(1).toString()));
+        QCOMPARE(balloons.first().at(2).toInt(), int(QSystemTrayIcon::Critical));
+        applet->monitor()->findChild<QPushButton *>("btnStartService")->click();
+        QTRY_COMPARE(root.read(QStringLiteral("/pkexec.args")).trimmed(),
+                     command.arg(root.root()).toLocal8Bit());
+        qputenv("PATH", path);
+        QVERIFY(m_daemon->start());
+        QTRY_COMPARE_WITH_TIMEOUT(applet->iconName(), QStringLiteral("disconnected"), 6000);
+        QVERIFY(!entry(applet, StartService)->isVisible());
+    }
+
+    // The menu's first line tells the state; connected, with the address and how long.
+    void stateLine()
+    {
+        Applet *applet = startApplet(true, 2);
+        QCOMPARE(entry(applet, StateLine)->text(), QStringLiteral("Disconnected"));
+        QVERIFY(m_daemon->emitSignal(QStringLiteral("establishingConnection")));
+        QTRY_COMPARE(applet->stateLine(), QStringLiteral("Connecting"));
+        QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionEstablished")));
+        QTRY_COMPARE(applet->stateLine(), QStringLiteral("Connected — 10.1.2.3, 00:00:00"));
+        QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionTime"), {2, 13, 5}));
+        QTRY_COMPARE(applet->stateLine(), QStringLiteral("Connected — 10.1.2.3, 02:13:05"));
+        // The clock goes on between the daemon's ticks.
+        QTRY_COMPARE_WITH_TIMEOUT(applet->stateLine(),
+                                  QStringLiteral("Connected — 10.1.2.3, 02:13:06"), 3000);
+        emit applet->contextMenu()->aboutToShow();
+        QCOMPARE(entry(applet, StateLine)->text(), applet->stateLine());
+    }
+
     void monitorButtonCalls()
     {
         Applet *applet = startApplet(true, 0);
         auto *button = applet->monitor()->findChild<QPushButton *>("btnConnect");
-        QCOMPARE(button->text(), QStringLiteral("&disconnect"));
+        QCOMPARE(button->text(), QStringLiteral("&Disconnect"));
         button->click();
         QTRY_COMPARE(m_daemon->actions(), QStringList{"terminateConnection()"});
     }
@@ -596,6 +756,10 @@ private slots:
         QCOMPARE(box->textFormat(), Qt::PlainText);
         QCOMPARE(box->text(), QStringLiteral("<b>Sagem</b> has been plugged in. Do you want to "
                                              "set it as the default modem?"));
+        // What "default modem" means, in one line; Escape answers no.
+        QVERIFY(!box->informativeText().isEmpty());
+        QVERIFY(!box->informativeText().contains(QLatin1Char('\n')));
+        QCOMPARE(box->escapeButton()->text(), QStringLiteral("&No"));
         QAbstractButton *button = nullptr;
         for (QAbstractButton *b : box->buttons()) {
             if (b->text() == answer)
@@ -634,10 +798,15 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("Invalid login and/or password!"));
         QAbstractButton *open = nullptr;
         for (QAbstractButton *b : box->buttons()) {
-            if (b->text() == QLatin1String("&Open Settings"))
+            if (b->text() == QLatin1String("&Open settings"))
                 open = b;
         }
         QVERIFY(open);
+        // One sentence; Enter opens the settings, Escape closes the box.
+        QCOMPARE(box->text().count(QLatin1Char('.')), 1);
+        QCOMPARE(box->defaultButton(), open);
+        QVERIFY(box->escapeButton());
+        QCOMPARE(box->buttonRole(box->escapeButton()), QMessageBox::RejectRole);
         open->click();
         QTRY_VERIFY(applet->settingsDialog()->isVisible());
         QVERIFY(!applet->settingsDialog()->testAttribute(Qt::WA_QuitOnClose));
@@ -689,7 +858,7 @@ private slots:
         QCOMPARE(established.count(QLatin1Char('\t')), 2);
         QVERIFY(established.contains(QLatin1String("%1")) &&
                 established.contains(QLatin1String("%2")));
-        QVERIFY(translator.translate("Applet", "%1 has been plugged in...").contains("%1"));
+        QVERIFY(translator.translate("Applet", "%1 has been plugged in.").contains("%1"));
         QVERIFY(!translator.translate("Monitor", "&Connect").isEmpty());
     }
 
@@ -704,6 +873,160 @@ private slots:
         }
         QCOMPARE(seen.size(), 5);
         QVERIFY(QFile::exists(QStringLiteral(":/LICENSE")));
+    }
+
+    // The figures' columns are as wide as the widest figure they can show: the window does not
+    // jump as the figures change.
+    void monitorKeepsItsWidth()
+    {
+        Applet *applet = startApplet(true, 0);
+        Monitor *monitor = applet->monitor();
+        const auto feed = [this](uint rate, double bytes, uint errors, int hours) {
+            QVERIFY(m_daemon->emitSignal(QStringLiteral("transmissionSpeed"), {rate, rate}));
+            QVERIFY(m_daemon->emitSignal(QStringLiteral("transmissionBytes"), {bytes, bytes}));
+            QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionTime"), {hours, 59, 59}));
+            QVERIFY(m_daemon->emitSignal(QStringLiteral("transmissionErrors"), {errors, errors}));
+            QTRY_COMPARE(label(m_applet.get(), QStringLiteral("labelRxErrors")),
+                         QString::number(errors));
+        };
+        feed(0, 0, 0, 0);
+        const int width = monitor->sizeHint().width();
+        const int least = monitor->minimumSizeHint().width();
+        feed(4294967295u, 5e13, 4294967295u, 9999);
+        QCOMPARE(monitor->sizeHint().width(), width);
+        QCOMPARE(monitor->minimumSizeHint().width(), least);
+    }
+
+    // The applet takes the desktop's colours (a dark theme stays dark) and keeps its own only
+    // for the traffic figures, chosen to read on the desktop's window colour.
+    void followsDesktopPalette()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(35, 38, 41));
+        dark.setColor(QPalette::WindowText, QColor(239, 240, 241));
+        dark.setColor(QPalette::Base, QColor(27, 30, 32));
+        dark.setColor(QPalette::Text, QColor(239, 240, 241));
+        QApplication::setPalette(dark);
+        Applet *applet = startApplet(true, 0);
+        for (QWidget *w : {static_cast<QWidget *>(applet->monitor()),
+                           static_cast<QWidget *>(applet->contextMenu()),
+                           static_cast<QWidget *>(applet->settingsDialog())})
+            QCOMPARE(w->palette().color(QPalette::Window), QColor(35, 38, 41));
+        QVERIFY(applet->monitor()->styleSheet().isEmpty());
+        auto *rx = applet->monitor()->findChild<QLabel *>(QStringLiteral("labelRxRate"));
+        QVERIFY(rx->palette().color(QPalette::WindowText).lightness() > 150);
+        QApplication::setPalette(before);
+        QVERIFY(rx->palette().color(QPalette::WindowText).lightness() < 100);
+    }
+
+    // The desktop's icon theme is used where it has the state's very name; a state it lacks
+    // gets our picture, never the theme's nearest relative (which could claim a connection).
+    void themeIcons()
+    {
+        QTemporaryDir themes;
+        const QString dir = themes.filePath(QStringLiteral("korvix-test/22x22/status"));
+        QVERIFY(QDir().mkpath(dir));
+        QFile index(themes.filePath(QStringLiteral("korvix-test/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=korvix-test\nDirectories=22x22/status\n\n"
+                    "[22x22/status]\nSize=22\nType=Fixed\n");
+        index.close();
+        QImage picture(22, 22, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(dir + QStringLiteral("/network-wired.png")));
+        const QStringList paths = QIcon::themeSearchPaths();
+        const QString theme = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("korvix-test"));
+        const QIcon connected = Applet::stateIcon(QStringLiteral("connected"));
+        const QIcon disconnected = Applet::stateIcon(QStringLiteral("disconnected"));
+        const QIcon dim = Applet::stateIcon(QStringLiteral("connecting-dim"));
+        const QString connectedName = connected.name();
+        const QString disconnectedName = disconnected.name();
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(theme);
+        QCOMPARE(connectedName, QStringLiteral("network-wired"));
+        QVERIFY(disconnectedName.isEmpty());
+        QVERIFY(disconnected.availableSizes().contains(QSize(22, 22)));
+        QVERIFY(!dim.isNull());
+    }
+
+    // While connecting the icon alternates between "connecting" and a dimmed "connecting", at
+    // most once a second, and stays still after the blink's time is up.
+    void blinkNeverShowsConnected()
+    {
+        Applet::setBlinkLimit(3500);
+        const auto restore = qScopeGuard([] { Applet::setBlinkLimit(60000); });
+        Applet *applet = startApplet(true, 1, true);
+        QVERIFY(applet->isBlinking());
+        QSet<QString> shown;
+        int changes = 0;
+        QString last = applet->shownPicture();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 3300) {
+            const QString now = applet->shownPicture();
+            changes += now != last;
+            last = now;
+            shown.insert(now);
+            QTest::qWait(20);
+        }
+        QCOMPARE(shown, (QSet<QString>{"connecting", "connecting-dim"}));
+        QVERIFY2(changes <= 4, qPrintable(QString::number(changes)));
+        QTRY_VERIFY_WITH_TIMEOUT(!applet->isBlinking(), 3000);
+        QCOMPARE(applet->shownPicture(), QStringLiteral("connecting"));
+    }
+
+    // An idle applet asks the daemon nothing: it follows the name on the bus and the signals.
+    void noPolling()
+    {
+        startApplet(true, 2);
+        QTest::qWait(5000);
+        QCOMPARE(m_daemon->calls(), QStringList());
+    }
+
+    // The four figures a second are listened to only while the monitor can be seen: hidden, the
+    // match rules are gone from the bus, so the bus sends nothing; shown again, the figures are
+    // back and what came meanwhile is asked once.
+    void figuresOnlyWhileShown()
+    {
+        const auto rules = [] {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus.Debug.Stats"),
+                QStringLiteral("GetAllMatchRules"));
+            const QDBusMessage answer = QDBusConnection::systemBus().call(call);
+            QStringList mine;
+            if (answer.type() != QDBusMessage::ReplyMessage)
+                return QStringList{QStringLiteral("(no statistics)")};
+            const QDBusArgument all = answer.arguments().value(0).value<QDBusArgument>();
+            QMap<QString, QStringList> byConnection;
+            all >> byConnection;
+            for (const QString &rule :
+                 byConnection.value(QDBusConnection::systemBus().baseService())) {
+                if (rule.contains(QLatin1String("member='transmission")) ||
+                    rule.contains(QLatin1String("member='connectionTime'")))
+                    mine << rule;
+            }
+            return mine;
+        };
+        if (rules() == QStringList{QStringLiteral("(no statistics)")})
+            QSKIP("the bus keeps no statistics");
+        Applet *applet = startApplet(true, 0);
+        QTRY_COMPARE(rules().size(), 4);
+        applet->showHideMonitor();
+        QTRY_VERIFY(applet->monitor()->isMinimized());
+        // The applet takes one tick of the clock for its menu (the time was not known at start).
+        QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionTime"), {0, 0, 1}));
+        QTRY_COMPARE(rules(), QStringList());
+        QVERIFY(!applet->monitor()->followsFigures());
+        m_daemon->clearCalls();
+        applet->showHideMonitor();
+        QTRY_COMPARE(rules().size(), 4);
+        QTRY_COMPARE(m_daemon->calls().size(), 3);
+        QVERIFY(m_daemon->calls().contains(QStringLiteral("getDefaultRoute()")));
+        sync();
     }
 
     // Without a tray (offscreen has none) the monitor is an ordinary window that minimises.

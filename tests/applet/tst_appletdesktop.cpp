@@ -4,13 +4,16 @@
 // The test looks at the tray icon, its tool tip and its menu over the bus the way a panel does,
 // clicks the icon, and reads the notifications.
 //
-// KORVIX_APPLET_SCREENSHOT=<file.png> keeps the picture of the monitor it takes.
+// KORVIX_APPLET_SCREENSHOT=<file.png> keeps the picture of the monitor it takes;
+// KORVIX_APPLET_THEME=dark gives the desktop a dark colour scheme (as a KDE session hands it to
+// Qt programs) and KORVIX_APPLET_SCALE=2 a screen scaled twice, for pictures of those.
 #include "appletsession.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,29 +28,12 @@
 namespace {
 const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 
-// Reads lines from a child until one starts with prefix; the rest of that line, or a null
-// string when the child ended or the time ran out.
-QString waitForLine(QProcess *process, const QString &prefix, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        while (process->canReadLine()) {
-            const QString line = QString::fromLocal8Bit(process->readLine()).trimmed();
-            if (line.startsWith(prefix))
-                return line.mid(prefix.size());
-        }
-        if (process->state() == QProcess::NotRunning)
-            return QString();
-        process->waitForReadyRead(100);
-    }
-    return QString();
-}
-
 struct MenuEntry
 {
     int id;
     QString label; // "-" for a separator
+    bool enabled;
+    int toggled; // -1: not a toggle
 };
 
 // The menu layout of com.canonical.dbusmenu: (id, properties, children as variants), nested.
@@ -57,10 +43,15 @@ void collectEntries(const QDBusArgument &node, QList<MenuEntry> *entries)
     QVariantMap properties;
     node.beginStructure();
     node >> id >> properties;
-    if (properties.value(QStringLiteral("type")).toString() == QLatin1String("separator"))
-        entries->append({id, QStringLiteral("-")});
+    const bool enabled = properties.value(QStringLiteral("enabled"), true).toBool();
+    const int toggled = properties.value(QStringLiteral("toggle-state"), -1).toInt();
+    if (!properties.value(QStringLiteral("visible"), true).toBool())
+        ; // hidden entries are not drawn
+    else if (properties.value(QStringLiteral("type")).toString() == QLatin1String("separator"))
+        entries->append({id, QStringLiteral("-"), enabled, toggled});
     else if (properties.contains(QStringLiteral("label")))
-        entries->append({id, properties.value(QStringLiteral("label")).toString()});
+        entries->append({id, properties.value(QStringLiteral("label")).toString(), enabled,
+                         toggled});
     node.beginArray();
     while (!node.atEnd()) {
         QDBusVariant child;
@@ -137,7 +128,9 @@ private:
             itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
         const QDBusMessage layout = callItem(
             menuPath, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"),
-            {0, -1, QStringList{QStringLiteral("label"), QStringLiteral("type")}});
+            {0, -1,
+             QStringList{QStringLiteral("label"), QStringLiteral("type"), QStringLiteral("visible"),
+                         QStringLiteral("enabled"), QStringLiteral("toggle-state")}});
         QList<MenuEntry> entries;
         if (layout.type() == QDBusMessage::ReplyMessage && layout.arguments().size() == 2)
             collectEntries(layout.arguments().at(1).value<QDBusArgument>(), &entries);
@@ -180,7 +173,34 @@ private:
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
         env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+        if (qEnvironmentVariable("KORVIX_APPLET_THEME") == QLatin1String("dark")) {
+            env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+            env.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("5"));
+            env.insert(QStringLiteral("KDE_FULL_SESSION"), QStringLiteral("true"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), darkScheme());
+        }
+        const QString scale = qEnvironmentVariable("KORVIX_APPLET_SCALE");
+        if (!scale.isEmpty())
+            env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
         return env;
+    }
+
+    // A configuration folder holding a dark colour scheme in the desktop's own format.
+    QString darkScheme() const
+    {
+        const QString dir = m_runtime->filePath(QStringLiteral("config"));
+        QDir().mkpath(dir);
+        QFile scheme(dir + QStringLiteral("/kdeglobals"));
+        if (scheme.open(QIODevice::WriteOnly))
+            scheme.write("[Colors:Button]\nBackgroundNormal=49,54,59\nForegroundNormal=239,240,241\n"
+                         "[Colors:Selection]\nBackgroundNormal=61,174,233\n"
+                         "ForegroundNormal=252,252,252\n"
+                         "[Colors:Tooltip]\nBackgroundNormal=49,54,59\nForegroundNormal=239,240,241\n"
+                         "[Colors:View]\nBackgroundNormal=27,30,32\nBackgroundAlternate=35,38,41\n"
+                         "ForegroundNormal=239,240,241\nForegroundInactive=161,169,177\n"
+                         "[Colors:Window]\nBackgroundNormal=42,46,50\nForegroundNormal=239,240,241\n"
+                         "ForegroundInactive=161,169,177\n");
+        return dir;
     }
 
     static QString startBus(QProcess *bus)
@@ -232,7 +252,7 @@ private slots:
         m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
         m_xvfb.start(
             xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
                    QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix")});
         QVERIFY(m_xvfb.waitForStarted());
         const QString number = waitForLine(&m_xvfb, QString());
@@ -269,23 +289,28 @@ private slots:
     {
         const QByteArray disconnected = iconPixels();
         QVERIFY(!disconnected.isEmpty());
-        QCOMPARE(menuLabels(), (QStringList{"_Show", "_Connect", "_Reconnect", "-", "_Generate log",
-                                            "_Restart modem", "_Settings", "-", "_Quit"}));
+        QCOMPARE(menuLabels(),
+                 (QStringList{"Disconnected", "-", "_Show monitor", "_Connect", "_Reconnect", "-",
+                              "_Generate log", "_Restart modem", "_Settings", "-", "_Quit"}));
+        QVERIFY(!menuEntries().first().enabled);
 
         QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionEstablished")));
         QTRY_VERIFY(iconPixels() != disconnected);
         QTRY_VERIFY(menuLabels().contains(QStringLiteral("_Disconnect")));
-        QCOMPARE(
-            waitForLine(&m_host, QStringLiteral("notify ")),
-            QStringLiteral("Connection established\tInterface:\\tppp0\\nIP Address:\\t10.1.2.3"));
+        QCOMPARE(waitForLine(&m_host, QStringLiteral("notify ")),
+                 QStringLiteral(
+                     "Connection established\tInterface:\\tppp0\\nIP Address:\\t10.1.2.3\t1"));
     }
 
     void notification()
     {
         QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionTimeout")));
         QCOMPARE(waitForLine(&m_host, QStringLiteral("notify ")),
-                 QStringLiteral("Connection timeout\tCould not establish connection - provider "
-                                "does not respond."));
+                 QStringLiteral("Connection timeout\tCould not establish the connection: the "
+                                "provider does not respond.\t1"));
+        // An error is critical.
+        QVERIFY(m_daemon->emitSignal(QStringLiteral("compilationFinished"), {false}));
+        QVERIFY(waitForLine(&m_host, QStringLiteral("notify ")).endsWith(QLatin1String("\t2")));
     }
 
     void clickShowsMonitor()
@@ -302,7 +327,13 @@ private slots:
         const QDBusMessage click = callItem(QStringLiteral("/StatusNotifierItem"), itemInterface,
                                             QStringLiteral("Activate"), {10, 10});
         QCOMPARE(click.type(), QDBusMessage::ReplyMessage);
-        QTRY_VERIFY(menuLabels().contains(QStringLiteral("_Hide")));
+        QTRY_VERIFY([this] {
+            for (const MenuEntry &entry : menuEntries()) {
+                if (entry.label == QLatin1String("_Show monitor"))
+                    return entry.toggled == 1;
+            }
+            return false;
+        }());
 
         // The screen is black but for the monitor window.
         QString picture = qEnvironmentVariable("KORVIX_APPLET_SCREENSHOT");
@@ -338,6 +369,61 @@ private slots:
         QCOMPARE(m_applet.exitCode(), 0);
     }
 
+    // The user's language comes from LANGUAGE (the desktop's list of languages) and the
+    // built-in translations; only a language no place has a file for is reported.
+    void language_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("notification");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("polish first")
+            << "pl:fr"
+            << "Przekroczono czas połączenia\tNie można nawiązać połączenia: dostawca nie "
+               "odpowiada.\t1"
+            << false;
+        QTest::newRow("english, then french")
+            << "en:fr"
+            << "Connection timeout\tCould not establish the connection: the provider does "
+               "not respond.\t1"
+            << false;
+        QTest::newRow("none known")
+            << "xx" << "Connection timeout\tCould not establish the connection: the provider does "
+                       "not respond.\t1"
+            << true;
+    }
+    void language()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, notification);
+        QFETCH(bool, reported);
+        ChildProcess bus;
+        ChildProcess host;
+        ChildProcess applet;
+        const QString address = startBus(&bus);
+        QVERIFY(!address.isEmpty());
+        QProcessEnvironment env = desktop(address);
+        env.insert(QStringLiteral("LANGUAGE"), language);
+        host.setProcessEnvironment(env);
+        host.start(QStringLiteral(KORVIX_BUILD_BIN "/korvix-fake-trayhost"), QStringList());
+        QVERIFY(!waitForLine(&host, QStringLiteral("ready")).isNull());
+        applet.setProcessEnvironment(env);
+        applet.setStandardOutputFile(QProcess::nullDevice());
+        applet.start(QStringLiteral(KORVIX_BUILD_BIN "/Korvix_Applet"), QStringList());
+        QVERIFY(applet.waitForStarted());
+        QVERIFY(!waitForLine(&host, QStringLiteral("item ")).isEmpty());
+        QString notified;
+        for (int i = 0; i < 20 && notified.isNull(); ++i) {
+            QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionTimeout")));
+            notified = waitForLine(&host, QStringLiteral("notify "), 500);
+        }
+        QCOMPARE(notified, notification);
+        stopChild(&applet, 5000);
+        const QString errors = QString::fromLocal8Bit(applet.readAllStandardError());
+        QCOMPARE(errors.contains(QLatin1String("Failed to load the")), reported);
+        stopChild(&host, 5000);
+        stopChild(&bus, 5000);
+    }
+
     // A desktop with a notification service and no tray (plain GNOME): the monitor is an
     // ordinary window from the start, and the events still reach the notification service.
     void withoutTray()
@@ -361,8 +447,8 @@ private slots:
             QVERIFY(m_daemon->emitSignal(QStringLiteral("connectionTimeout")));
             notified = waitForLine(&host, QStringLiteral("notify "), 500);
         }
-        QCOMPARE(notified, QStringLiteral("Connection timeout\tCould not establish connection - "
-                                          "provider does not respond."));
+        QCOMPARE(notified, QStringLiteral("Connection timeout\tCould not establish the connection: "
+                                          "the provider does not respond.\t1"));
         const QString counts = grabScreen(m_runtime->filePath(QStringLiteral("notray.png")));
         QVERIFY2(counts.section(QLatin1Char(' '), 0, 0).toLongLong() > 200 * 150,
                  qPrintable(counts));

@@ -122,9 +122,99 @@ private slots:
         QVERIFY(save->isEnabled());
         save->click();
         QTRY_COMPARE(m_daemon->actions(), calls);
-        // What was saved is the new starting point; the dialog stays open.
+        // Saved: the dialog closes, and what was saved is the new starting point.
+        QTRY_VERIFY(!m_applet->settingsDialog()->isVisible());
+        QCOMPARE(m_applet->settingsDialog()->result(), int(QDialog::Accepted));
+        QCOMPARE(m_applet->settingsDialog()->loaded().login,
+                 widget<QLineEdit>("leLogin")->text());
         QVERIFY(!save->isEnabled());
-        QVERIFY(m_applet->settingsDialog()->isVisible());
+    }
+
+    // The keyboard: Enter saves what was typed and closes; with nothing changed it does
+    // nothing; Escape throws the edits away.
+    void keyboard_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("enter saves")
+            << "other@neostrada.pl" << int(Qt::Key_Return)
+            << QStringList{"setAccountData(other@neostrada.pl,secret)"} << false;
+        QTest::newRow("enter on the keypad saves")
+            << "other@neostrada.pl" << int(Qt::Key_Enter)
+            << QStringList{"setAccountData(other@neostrada.pl,secret)"} << false;
+        QTest::newRow("enter without a change") << QString() << int(Qt::Key_Return) << QStringList()
+                                                << true;
+        QTest::newRow("escape cancels")
+            << "other@neostrada.pl" << int(Qt::Key_Escape) << QStringList() << false;
+    }
+    void keyboard()
+    {
+        QFETCH(QString, login);
+        QFETCH(int, key);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, open);
+        Settings *dialog = this->open();
+        auto *edit = widget<QLineEdit>("leLogin");
+        QVERIFY(widget<QPushButton>("buttonSave")->isDefault());
+        QVERIFY(!widget<QPushButton>("buttonCancel")->isDefault());
+        if (!login.isEmpty()) {
+            edit->selectAll();
+            QTest::keyClicks(edit, login);
+        }
+        QTest::keyClick(edit, Qt::Key(key));
+        QTRY_COMPARE(dialog->isVisible(), open);
+        QTest::qWait(200);
+        QCOMPARE(m_daemon->actions(), calls);
+    }
+
+    void showPassword()
+    {
+        open();
+        auto *password = widget<QLineEdit>("lePassword");
+        auto *show = widget<QCheckBox>("cbShowPassword");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        show->click();
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        // Shown for this look only: the next opening hides it again.
+        m_applet->settingsDialog()->reject();
+        m_applet->showSettings();
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QVERIFY(!show->isChecked());
+        // Toggling it is no change to save.
+        QVERIFY(!widget<QPushButton>("buttonSave")->isEnabled());
+    }
+
+    // The daemon refuses the change (the bus policy lets only root and netdev change it): the
+    // dialog stays open with the edits and says why.
+    void refusedSave()
+    {
+        QVERIFY(m_daemon->setError("setConnectAtBoot", "org.freedesktop.DBus.Error.AccessDenied"));
+        Settings *dialog = open();
+        widget<QCheckBox>("cbConnectAtBoot")->toggle();
+        widget<QPushButton>("buttonSave")->click();
+        QTRY_VERIFY(!dialog->bannerText().isEmpty());
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->bannerText().contains(QLatin1String("netdev")));
+        QVERIFY(widget<QCheckBox>("cbConnectAtBoot")->isChecked());
+        QVERIFY(widget<QPushButton>("buttonSave")->isEnabled());
+    }
+
+    // Someone outside netdev may not read the account: the rest is shown, read-only, with a
+    // banner that says why, not an empty form that looks like "no account".
+    void accountNotAllowed()
+    {
+        QVERIFY(m_daemon->setError("getLoginAndPassword",
+                                   "org.freedesktop.DBus.Error.AccessDenied"));
+        QVERIFY(m_daemon->setAnswer("getConnectAtBoot", true));
+        Settings *dialog = open();
+        QCOMPARE(dialog->problem(), Settings::Problem::NotAllowed);
+        QVERIFY(dialog->bannerText().contains(QLatin1String("netdev")));
+        QCOMPARE(widget<QLabel>("labelName")->text(), QStringLiteral("Neostrada TP"));
+        QVERIFY(widget<QCheckBox>("cbConnectAtBoot")->isChecked());
+        QVERIFY(!widget<QLineEdit>("leLogin")->isEnabled());
+        QVERIFY(!widget<QPushButton>("buttonSave")->isEnabled());
     }
 
     void changedBackIsNoChange()
@@ -161,14 +251,27 @@ private slots:
                      (QStringList{"setAccountData(new,pass)", "setConnectAtBoot(true)"}));
     }
 
-    void daemonGone()
+    // No daemon, or one that does not answer: a banner instead of an empty form.
+    void daemonUnavailable_data()
     {
-        m_daemon->stop();
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("banner");
+        QTest::newRow("gone") << false << "Korvix service is not running";
+        QTest::newRow("busy") << true << "does not answer";
+    }
+    void daemonUnavailable()
+    {
+        QFETCH(bool, running);
+        QFETCH(QString, banner);
+        if (running)
+            QVERIFY(m_daemon->setDelay("getService", 1500));
+        else
+            m_daemon->stop();
         Settings *dialog = open();
         QVERIFY(dialog->isVisible());
-        QCOMPARE(widget<QLineEdit>("leLogin")->text(), QString());
-        QCOMPARE(widget<QLabel>("labelName")->text(), QString());
-        widget<QCheckBox>("cbConnectAtBoot")->toggle();
+        QVERIFY2(dialog->bannerText().contains(banner), qPrintable(dialog->bannerText()));
+        QVERIFY(!widget<QLineEdit>("leLogin")->isVisible());
+        QVERIFY(!widget<QLabel>("labelName")->isVisible());
         QVERIFY(!widget<QPushButton>("buttonSave")->isEnabled());
     }
 };

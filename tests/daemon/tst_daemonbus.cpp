@@ -34,8 +34,8 @@ private slots:
     void refusesOtherUsersChanges_data();
     void refusesOtherUsersChanges();
     void secondInstance();
-    void unsafeLockFile_data();
-    void unsafeLockFile();
+    void lockPlaceOthersCannotTake_data();
+    void lockPlaceOthersCannotTake();
     void endingSignals_data();
     void endingSignals();
     void leavesTheTerminal();
@@ -313,51 +313,78 @@ void TestDaemonBus::secondInstance()
 {
     const qint64 first = m_daemon->start();
     QVERIFY2(first, qPrintable(m_daemon->error()));
+    QCOMPARE(m_root->mode(QStringLiteral("/run/korvixd")), 0755);
+    // A mark far past what the running daemon has written so far: only a truncation removes it.
+    const QString verbose = m_root->path(QStringLiteral("/opt/korvix/daemon_verbose.log"));
+    const qint64 markAt = 1 << 20;
+    {
+        QFile log(verbose);
+        QVERIFY(log.open(QIODevice::ReadWrite) && log.seek(markAt) && log.write("mark") == 4);
+    }
     const QString output = m_root->path(QStringLiteral("/.second-output"));
     QList<qint64> adopted;
-    // The parent returns at once; its child finds the lock taken.
+    // The lock is taken before the fork: the second start fails in its exit code and leaves
+    // nothing behind, and the running daemon's logs as they were.
     QCOMPARE(m_bus->runForking({QStringLiteral(KORVIX_BUILD_BIN "/korvixd")}, m_root->environment(),
                                output, &adopted),
-             0);
-    QCOMPARE(adopted.size(), 1);
-    QCOMPARE(Reaper::waitForExit(adopted.first(), 10000), 254);
+             254);
+    QVERIFY(adopted.isEmpty());
     QVERIFY(m_root->read(QStringLiteral("/.second-output"))
                 .contains("Korvix Daemon: It seems that the daemon is already running.\n"));
+    QCOMPARE(QFileInfo(verbose).size(), markAt + 4);
     QVERIFY(Reaper::isAlive(first));
     QCOMPARE(m_bus->servicePid(QStringLiteral("com.korvix.Daemon")), first);
     QCOMPARE(DaemonSession::value(QStringLiteral("reply")), QVariant(true));
 }
 
-void TestDaemonBus::unsafeLockFile_data()
+// The lock lives in root's own runtime directory: what a user may make in /var/lock no longer
+// matters, and a runtime directory that is not root's own is refused before the fork.
+void TestDaemonBus::lockPlaceOthersCannotTake_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("why");
-    QTest::newRow("link") << "link" << QByteArray("is a link");
-    QTest::newRow("another user's file") << "foreign" << QByteArray("belongs to another user");
+    QTest::newRow("another user's file in /var/lock") << "old-lock" << 0 << QByteArray();
+    QTest::newRow("runtime directory is a link") << "link" << 254 << QByteArray("symbolic link");
+    QTest::newRow("runtime directory of another user")
+        << "foreign" << 254 << QByteArray("owned by user 65534");
 }
 
-void TestDaemonBus::unsafeLockFile()
+void TestDaemonBus::lockPlaceOthersCannotTake()
 {
     QFETCH(QString, kind);
+    QFETCH(int, status);
     QFETCH(QByteArray, why);
-    const QString lock = QStringLiteral("/var/lock/korvixdaemon");
-    QVERIFY(m_root->write(QStringLiteral("/etc/important"), "keep\n"));
-    if (kind == QLatin1String("link")) {
-        QVERIFY(m_root->symlink(m_root->path(QStringLiteral("/etc/important")), lock));
+    if (kind != QLatin1String("link") && geteuid() != 0)
+        QSKIP("needs root to give a file to another user");
+    const QString runtime = QStringLiteral("/run/korvixd");
+    if (kind == QLatin1String("old-lock")) {
+        QVERIFY(m_root->write(QStringLiteral("/var/lock/korvixdaemon"), ""));
+        QCOMPARE(chown(QFile::encodeName(m_root->path(QStringLiteral("/var/lock/korvixdaemon")))
+                           .constData(),
+                       65534, 65534),
+                 0);
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(m_root->mkdir(QStringLiteral("/home/eve/run")));
+        QVERIFY(m_root->symlink(m_root->path(QStringLiteral("/home/eve/run")), runtime));
     } else {
-        if (geteuid() != 0)
-            QSKIP("needs root to give the file to another user");
-        QVERIFY(m_root->write(lock, ""));
-        QCOMPARE(chown(QFile::encodeName(m_root->path(lock)).constData(), 65534, 65534), 0);
+        QVERIFY(m_root->mkdir(runtime));
+        QCOMPARE(chown(QFile::encodeName(m_root->path(runtime)).constData(), 65534, 65534), 0);
     }
     QList<qint64> adopted;
     QCOMPARE(m_bus->runForking({QStringLiteral(KORVIX_BUILD_BIN "/korvixd")}, m_root->environment(),
                                m_daemon->outputPath(), &adopted),
-             0);
-    QCOMPARE(adopted.size(), 1);
-    QCOMPARE(Reaper::waitForExit(adopted.first(), 10000), 254);
+             status);
+    if (status == 0) {
+        QCOMPARE(adopted.size(), 1);
+        QVERIFY(m_bus->waitForService(QStringLiteral("com.korvix.Daemon")));
+        QCOMPARE(m_bus->servicePid(QStringLiteral("com.korvix.Daemon")), adopted.first());
+        Reaper::stop(adopted.first());
+        return;
+    }
+    QVERIFY(adopted.isEmpty());
     QVERIFY2(m_daemon->output().contains(why), m_daemon->output().constData());
-    QCOMPARE(m_root->read(QStringLiteral("/etc/important")), QByteArray("keep\n"));
+    QVERIFY(QDir(m_root->path(QStringLiteral("/home/eve/run"))).isEmpty());
 }
 
 void TestDaemonBus::endingSignals_data()
@@ -478,7 +505,10 @@ void TestDaemonBus::startsFromTheInitScript()
     const QString installed = m_root->path(QStringLiteral("/opt/korvix/bin/korvixd"));
     QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
     QVERIFY(QFile::copy(QStringLiteral(KORVIX_BUILD_BIN "/korvixd"), installed));
-    const QString script = QStringLiteral(KORVIX_SOURCE_DIR "/packaging/korvixd");
+    // The script never follows KORVIX_SYSROOT itself: its copy in the root passes the root on.
+    const QString script =
+        m_root->installInitScript(QStringLiteral(KORVIX_SOURCE_DIR "/packaging/korvixd"), true);
+    QVERIFY(!script.isEmpty());
     QCOMPARE(m_bus->runForking({QStringLiteral("sh"), script, QStringLiteral("start")},
                                m_root->environment(), m_daemon->outputPath()),
              0);

@@ -316,8 +316,9 @@ void TestDaemonConnect::bringsADroppedLinkBack()
     setScenario("success");
     QVERIFY2(m_signals->waitFor(QStringLiteral("connectionTerminated()"), 10000),
              qPrintable(m_signals->events().join(QLatin1Char(' '))));
+    // The state follows the end; it may arrive a moment after it.
     const int at = m_signals->events().indexOf(QStringLiteral("connectionTerminated()"));
-    QCOMPARE(m_signals->events().value(at + 1), QStringLiteral("connectionState(2)"));
+    QTRY_COMPARE(m_signals->events().value(at + 1), QStringLiteral("connectionState(2)"));
     m_signals->clear();
     // Back after 5 s, without anyone asking.
     QVERIFY2(m_signals->waitFor(QStringLiteral("connectionEstablished()"), 15000),
@@ -329,7 +330,7 @@ void TestDaemonConnect::bringsADroppedLinkBack()
     // ended, and did not dial beside the daemon's. One pppd, one interface.
     QVERIFY(pppdCalls().at(1).endsWith(QLatin1String(" nopersist")));
     QTest::qWait(2000);
-    QCOMPARE(Supervision::runningLinkPppd(namespaceId()).size(), 1);
+    QCOMPARE(Supervision::runningLinkPppd(QStringLiteral("korvix"), namespaceId()).size(), 1);
     QVERIFY2(!links().contains(QLatin1String("ppp1")), qPrintable(links()));
 
     // Told to stop, it stays down.
@@ -367,7 +368,7 @@ void TestDaemonConnect::endsAnEarlierPppdFirst()
     QTRY_COMPARE(earlier.state(), QProcess::NotRunning);
     QCOMPARE(earlier.exitCode(), 5);
     QVERIFY(m_daemon->daemonLog().contains("still runs for the link; ending it first"));
-    QCOMPARE(Supervision::runningLinkPppd(namespaceId()).size(), 1);
+    QCOMPARE(Supervision::runningLinkPppd(QStringLiteral("korvix"), namespaceId()).size(), 1);
     QCOMPARE(m_root->read(QStringLiteral("/var/run/ppp-korvix.pid")).split('\n').value(1),
              QByteArray("ppp0"));
     QVERIFY2(!links().contains(QLatin1String("ppp1")), qPrintable(links()));

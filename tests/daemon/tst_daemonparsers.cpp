@@ -22,6 +22,8 @@ private slots:
     void defaultRoute();
     void elapsedTime_data();
     void elapsedTime();
+    void processAge_data();
+    void processAge();
     void pidFromText_data();
     void pidFromText();
     void ratesSurviveLargeCountersAndResets();
@@ -33,6 +35,12 @@ private slots:
     void pppdLines_data();
     void pppdLines();
     void pppdExitCodes();
+    void pppdArguments_data();
+    void pppdArguments();
+    void pppdMask_data();
+    void pppdMask();
+    void pppdTranscripts_data();
+    void pppdTranscripts();
     void linkPppd_data();
     void linkPppd();
 };
@@ -177,6 +185,39 @@ void TestDaemonParsers::elapsedTime()
     QFETCH(QByteArray, line);
     QFETCH(QTime, time);
     QCOMPARE(Monitoring::parseElapsedTime(line), time);
+}
+
+void TestDaemonParsers::processAge_data()
+{
+    QTest::addColumn<QByteArray>("stat");
+    QTest::addColumn<QByteArray>("uptime");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("shown");
+    // Fields 3 to 21 of /proc/<pid>/stat, then the start time (22) and the rest.
+    const QByteArray middle = " S 1 4321 4321 0 -1 4194560 120 0 0 0 0 0 0 0 20 0 1 0 ";
+    QTest::newRow("pppd") << "4321 (pppd)" + middle + "5000 12345 678\n"
+                          << QByteArray("150.37 290.10\n") << qint64(100) << "00:01:40";
+    QTest::newRow("a name with blanks and parentheses")
+        << "4321 (a) b (c)" + middle + "5000 12345 678\n" << QByteArray("150.37 290.10\n")
+        << qint64(100) << "00:01:40";
+    // Days are dropped, as the applet expects: one day, one hour, one minute and one second.
+    QTest::newRow("a day and more") << "4321 (pppd)" + middle + "0 1 2\n"
+                                    << QByteArray("90061.5 1.0\n") << qint64(90061) << "01:01:01";
+    QTest::newRow("no start time") << QByteArray("4321 (pppd) S 1") << QByteArray("150.37 1\n")
+                                   << qint64(-1) << QString();
+    QTest::newRow("no uptime") << "4321 (pppd)" + middle + "5000 1\n" << QByteArray()
+                               << qint64(-1) << QString();
+}
+
+void TestDaemonParsers::processAge()
+{
+    QFETCH(QByteArray, stat);
+    QFETCH(QByteArray, uptime);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, shown);
+    QCOMPARE(Monitoring::secondsSinceStart(stat, uptime, 100), seconds);
+    if (seconds >= 0)
+        QCOMPARE(Monitoring::clockTime(seconds).toString(QStringLiteral("hh:mm:ss")), shown);
 }
 
 void TestDaemonParsers::pidFromText_data()
@@ -349,6 +390,122 @@ void TestDaemonParsers::pppdExitCodes()
              QStringLiteral("authentication to the peer failed"));
     QCOMPARE(Pppd::exitCodeMeaning(-1), QStringLiteral("an unknown exit status"));
     QCOMPARE(Pppd::exitCodeMeaning(77), QStringLiteral("an unknown exit status"));
+}
+
+void TestDaemonParsers::pppdArguments_data()
+{
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("device");
+    const int atm = int(Pppd::Device::Atm);
+    QTest::newRow("PPPoA") << 0x1110 << "PPPoA" << QStringList()
+                           << "debug linkname korvix call korvix nopersist" << atm;
+    QTest::newRow("protocol missing") << 0x1110 << "" << QStringList()
+                                      << "debug linkname korvix call korvix nopersist" << atm;
+    QTest::newRow("PPPoE") << 0x06b9 << "PPPoE" << QStringList()
+                           << "debug linkname korvix call korvix nopersist"
+                           << int(Pppd::Device::Bridge);
+    QTest::newRow("unicorn, whatever the protocol")
+        << 1155 << "PPPoE" << QStringList() << "debug linkname korvix call korvix_unicorn nopersist"
+        << int(Pppd::Device::DriverDevice);
+    // The extra arguments cannot switch persist back on: nopersist comes after them.
+    QTest::newRow("extra arguments") << 0x1110 << "PPPoA"
+                                     << QStringList{"mru", "1400", "persist"}
+                                     << "debug linkname korvix call korvix mru 1400 persist "
+                                        "nopersist"
+                                     << atm;
+}
+
+// The modem's peer from the catalogue, the rest from the settings.
+void TestDaemonParsers::pppdArguments()
+{
+    QFETCH(int, vendor);
+    QFETCH(QString, protocol);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, command);
+    QFETCH(int, device);
+    const ModemCatalogue::Peer &peer = *ModemCatalogue::forVendor(vendor).peer;
+    Pppd::LineSettings line;
+    line.peer = peer.name;
+    line.deviceFromDriver = peer.deviceFromDriver;
+    line.protocol = protocol;
+    line.extraArguments = extra;
+    QCOMPARE(Pppd::arguments(line).join(QLatin1Char(' ')), command);
+    QCOMPARE(int(Pppd::deviceFor(line)), device);
+}
+
+void TestDaemonParsers::pppdMask_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("no secret known") << "sent [PAP AuthReq id=0x1 user=\"jan\" password=x]"
+                                     << QString() << "sent [PAP AuthReq id=0x1 user=\"jan\" password=x]";
+    QTest::newRow("as it is") << "sent [PAP AuthReq id=0x1 user=\"jan\" password=tajne]"
+                              << "tajne" << "sent [PAP AuthReq id=0x1 user=\"jan\" password=****]";
+    QTest::newRow("as pppd quotes it") << "password \"a\\\"b\\\\c\"" << "a\"b\\c"
+                                       << "password \"****\"";
+    QTest::newRow("twice") << "tajne tajne" << "tajne" << "**** ****";
+}
+
+void TestDaemonParsers::pppdMask()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, secret);
+    QFETCH(QString, logged);
+    QCOMPARE(Pppd::mask(line, secret), logged);
+}
+
+void TestDaemonParsers::pppdTranscripts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("PPPoE, CHAP, up")
+        << "pppoe-chap-up.txt" << QStringList{"connecting ppp0", "address 10.64.64.1"};
+    // IPv6CP first: the foreground detaches before it could tell the IPv4 address.
+    QTest::newRow("PPPoE, IPv6 first") << "pppoe-ipv6-first.txt"
+                                       << QStringList{"connecting ppp0"};
+    // pppd's two lines of one refusal; the provider's text is no event.
+    QTest::newRow("PPPoE, CHAP refused")
+        << "pppoe-chap-refused.txt" << QStringList{"connecting ppp0", "refused", "refused"};
+    QTest::newRow("PPPoA, PAP refused, with a provider's text like pppd's")
+        << "pppoa-pap-refused.txt" << QStringList{"connecting ppp0", "refused"};
+    QTest::newRow("PPPoE, MS-CHAPv2 refused")
+        << "pppoe-mschap-refused.txt" << QStringList{"connecting ppp1", "refused", "refused"};
+    QTest::newRow("PPPoE, no offer") << "pppoe-no-offer.txt" << QStringList{"no offer"};
+}
+
+// Whole transcripts line by line, as the daemon reads them: only the lines that matter count.
+void TestDaemonParsers::pppdTranscripts()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, events);
+    QFile transcript(QStringLiteral(KORVIX_FIXTURES_DIR "/pppd/") + file);
+    QVERIFY(transcript.open(QIODevice::ReadOnly));
+    QStringList seen;
+    while (!transcript.atEnd()) {
+        const QString line = QString::fromLatin1(transcript.readLine()).chopped(1);
+        QString detail;
+        switch (Pppd::classify(line, &detail)) {
+        case Pppd::Line::Connecting:
+            seen << QStringLiteral("connecting ") + detail;
+            break;
+        case Pppd::Line::LocalAddress:
+            seen << QStringLiteral("address ") + detail;
+            break;
+        case Pppd::Line::AuthenticationRefused:
+            seen << QStringLiteral("refused");
+            break;
+        case Pppd::Line::DiscoveryTimeout:
+            seen << QStringLiteral("no offer");
+            break;
+        case Pppd::Line::Other:
+            break;
+        }
+    }
+    QCOMPARE(seen, events);
 }
 
 void TestDaemonParsers::linkPppd_data()

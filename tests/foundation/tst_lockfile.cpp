@@ -16,6 +16,7 @@ class TestLockFile : public QObject
 private slots:
     void secondProcessIsRefusedUntilUnlocked();
     void descriptorIsCloseOnExec();
+    void inheritedLockOutlivesTheParent();
     void unopenableFileGivesMinusOne();
     void refusesWhatIsNotItsOwnFile_data();
     void refusesWhatIsNotItsOwnFile();
@@ -44,6 +45,42 @@ void TestLockFile::secondProcessIsRefusedUntilUnlocked()
     QCOMPARE(lockInChild(path), 0);
     unlockFile(fd);
     QCOMPARE(lockInChild(path), 1);
+}
+
+// A daemon locks before it forks and its parent exits: the child goes on holding the lock, against
+// both kinds of lock.
+void TestLockFile::inheritedLockOutlivesTheParent()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lock"));
+    int release[2];
+    QVERIFY(pipe(release) == 0);
+    const pid_t parent = fork();
+    if (parent == 0) {
+        close(release[1]);
+        if (lockFileInherited(path) < 0)
+            _exit(1);
+        if (fork() == 0) { // the daemon: holds on until the test closes the pipe
+            char byte;
+            const ssize_t n = read(release[0], &byte, 1);
+            _exit(n < 0 ? 1 : 0);
+        }
+        _exit(0);
+    }
+    close(release[0]);
+    int status = 0;
+    QCOMPARE(waitpid(parent, &status, 0), parent);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const bool heldByChild = lockInChild(path) == 0;
+    const pid_t other = fork();
+    if (other == 0)
+        _exit(lockFileInherited(path) == -1 ? 0 : 1);
+    waitpid(other, &status, 0);
+    // Once the holder is gone, the lock is free again.
+    close(release[1]);
+    QVERIFY(heldByChild);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QTRY_COMPARE(lockInChild(path), 1);
 }
 
 void TestLockFile::descriptorIsCloseOnExec()

@@ -16,6 +16,8 @@ class TestSystemPath : public QObject
 private slots:
     void mapsThroughTheRoot_data();
     void mapsThroughTheRoot();
+    void onlyAProtectedRootIsFollowed_data();
+    void onlyAProtectedRootIsFollowed();
     void linksStayInsideTheRoot();
     void noLinkLeadsOutOfTheRoot_data();
     void noLinkLeadsOutOfTheRoot();
@@ -26,23 +28,102 @@ private slots:
 
 void TestSystemPath::mapsThroughTheRoot_data()
 {
-    QTest::addColumn<QByteArray>("root");
+    QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("mapped");
-    QTest::addRow("no root") << QByteArray() << "/etc/resolv.conf" << "/etc/resolv.conf";
-    QTest::addRow("root") << QByteArray("/tmp/r") << "/etc/resolv.conf" << "/tmp/r/etc/resolv.conf";
-    QTest::addRow("root with slash") << QByteArray("/tmp/r/") << "/opt/korvix" << "/tmp/r/opt/korvix";
-    QTest::addRow("relative stays") << QByteArray("/tmp/r") << "configs/system.ini"
+    // "@" stands for a real root directory made by the test.
+    QTest::addRow("no root") << QString() << "/etc/resolv.conf"
+                             << "/etc/resolv.conf";
+    QTest::addRow("root") << "@"
+                          << "/etc/resolv.conf"
+                          << "@/etc/resolv.conf";
+    QTest::addRow("root with slash") << "@/"
+                                     << "/opt/korvix"
+                                     << "@/opt/korvix";
+    QTest::addRow("relative stays") << "@"
+                                    << "configs/system.ini"
                                     << "configs/system.ini";
 }
 
 void TestSystemPath::mapsThroughTheRoot()
 {
-    QFETCH(QByteArray, root);
+    QFETCH(QString, root);
     QFETCH(QString, path);
     QFETCH(QString, mapped);
-    qputenv("KORVIX_SYSROOT", root);
-    QCOMPARE(Korvix::systemPath(path), mapped);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString real = QFileInfo(dir.path()).canonicalFilePath();
+    qputenv("KORVIX_SYSROOT", QFile::encodeName(root.replace(QLatin1Char('@'), real)));
+    QCOMPARE(Korvix::systemPath(path), mapped.replace(QLatin1Char('@'), real));
+    qunsetenv("KORVIX_SYSROOT");
+}
+
+// The variable moves every path a root program trusts: it is followed only into a directory that
+// nobody but its owner (root, for root) may change, nor swap for another on the way there.
+void TestSystemPath::onlyAProtectedRootIsFollowed_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("followed");
+    QTest::addColumn<bool>("needsRoot");
+    QTest::addRow("private directory") << "private" << true << false;
+    QTest::addRow("reached through a link") << "link" << true << false;
+    QTest::addRow("writable by the group") << "group-writable" << false << false;
+    QTest::addRow("writable by everyone") << "world-writable" << false << false;
+    QTest::addRow("missing") << "missing" << false << false;
+    QTest::addRow("a file") << "file" << false << false;
+    QTest::addRow("another user's directory") << "foreign" << false << true;
+    QTest::addRow("inside another user's directory") << "foreign-parent" << false << true;
+    QTest::addRow("inside a sticky shared directory") << "sticky-parent" << true << false;
+}
+
+void TestSystemPath::onlyAProtectedRootIsFollowed()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, followed);
+    QFETCH(bool, needsRoot);
+    if (needsRoot && geteuid() != 0)
+        QSKIP("needs root to give a directory to another user");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString base = QFileInfo(dir.path()).canonicalFilePath();
+    QString root = base + QStringLiteral("/root");
+    QString expected = root;
+    auto make = [](const QString &path, mode_t mode) {
+        return QDir().mkpath(path) && chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    if (layout == QLatin1String("private") || layout == QLatin1String("group-writable") ||
+        layout == QLatin1String("world-writable") || layout == QLatin1String("foreign")) {
+        const mode_t mode = layout == QLatin1String("group-writable")   ? 0775
+                            : layout == QLatin1String("world-writable") ? 0777
+                                                                        : 0755;
+        QVERIFY(make(root, mode));
+        if (layout == QLatin1String("foreign"))
+            QCOMPARE(chown(QFile::encodeName(root).constData(), 65534, 65534), 0);
+    } else if (layout == QLatin1String("link")) {
+        QVERIFY(make(base + QStringLiteral("/real"), 0755));
+        QVERIFY(QFile::link(base + QStringLiteral("/real"), root));
+        expected = base + QStringLiteral("/real");
+    } else if (layout == QLatin1String("file")) {
+        QFile file(root);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (layout == QLatin1String("foreign-parent")) {
+        QVERIFY(make(base + QStringLiteral("/eve"), 0755));
+        QCOMPARE(chown(QFile::encodeName(base + QStringLiteral("/eve")).constData(), 65534, 65534),
+                 0);
+        root = expected = base + QStringLiteral("/eve/root");
+        QVERIFY(make(root, 0755));
+    } else if (layout == QLatin1String("sticky-parent")) {
+        QVERIFY(make(base + QStringLiteral("/shared"), 01777));
+        root = expected = base + QStringLiteral("/shared/root");
+        QVERIFY(make(root, 0700));
+    }
+    QVERIFY(Korvix::systemRootProblem(root).isEmpty() == followed);
+
+    qputenv("KORVIX_SYSROOT", QFile::encodeName(root));
+    QCOMPARE(Korvix::systemRoot(), followed ? expected : QString());
+    QCOMPARE(Korvix::systemPath(QStringLiteral("/etc/ppp/options")),
+             followed ? expected + QStringLiteral("/etc/ppp/options")
+                      : QStringLiteral("/etc/ppp/options"));
     qunsetenv("KORVIX_SYSROOT");
 }
 

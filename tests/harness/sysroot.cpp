@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,4 +100,20 @@ QProcessEnvironment SysRoot::environment() const
     env.insert(QStringLiteral("PATH"), QStringLiteral(KORVIX_FAKES_BIN) + QLatin1Char(':') +
                                            env.value(QStringLiteral("PATH")));
     return env;
+}
+
+QString SysRoot::installInitScript(const QString &script, bool passRootOn)
+{
+    QFile source(script);
+    if (!source.open(QIODevice::ReadOnly))
+        return QString();
+    static const QRegularExpression fixedPath(QStringLiteral("^(DAEMON|PIDFILE|LSB_FUNCTIONS)=/"),
+                                              QRegularExpression::MultilineOption);
+    QString text = QString::fromUtf8(source.readAll());
+    text.replace(fixedPath, QStringLiteral("\\1=") + m_dir.path() + QLatin1Char('/'));
+    if (passRootOn)
+        text.replace(QStringLiteral("\nunset KORVIX_SYSROOT\n"),
+                     QStringLiteral("\n# (test) KORVIX_SYSROOT passed on\n"));
+    const QString name = QStringLiteral("/etc/init.d/") + QFileInfo(script).fileName();
+    return write(name, text.toUtf8(), 0755) ? path(name) : QString();
 }

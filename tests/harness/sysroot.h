@@ -35,6 +35,12 @@ public:
     // Environment for a child process: this root, and the fake commands first on PATH.
     QProcessEnvironment environment() const;
 
+    // Puts a packaged init script at /etc/init.d/<its name> in this root, its fixed paths (the
+    // DAEMON, PIDFILE and LSB_FUNCTIONS lines) moved into the root; the script itself never
+    // follows KORVIX_SYSROOT. passRootOn: what it starts still gets this root, for tests that run
+    // the real daemon through it. Returns the copy's path, or empty on failure.
+    QString installInitScript(const QString &script, bool passRootOn = false);
+
 private:
     QTemporaryDir m_dir;
     QByteArray m_previous;

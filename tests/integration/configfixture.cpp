@@ -23,6 +23,28 @@ const QByteArray dpkgListingWithoutBuildTools =
     "ii  ppp                 2.4.4b1-1      Point-to-Point Protocol (PPP) daemon\n"
     "rc  build-essential     11.3ubuntu1    informational list of build-essential packages\n";
 
+// apt as it answers for a disc added without a signature: it names the packages it cannot
+// authenticate and refuses them unless allowed; --print-uris tells where each comes from.
+const QByteArray unsignedDiscApt =
+    "pkgs=; allow=; uris=\n"
+    "for a in \"$@\"; do case \"$a\" in\n"
+    "  install|-y|-qq) ;; --print-uris) uris=1 ;; --allow-unauthenticated) allow=1 ;;\n"
+    "  *) pkgs=\"$pkgs $a\" ;;\n"
+    "esac; done\n"
+    "if [ -n \"$uris\" ]; then\n"
+    "  for p in $pkgs; do echo \"'cdrom:[Ubuntu 7.10 _Gutsy Gibbon_ - Release i386 (20071016)]"
+    "/pool/main/x/$p/${p}_1.0_i386.deb' ${p}_1.0_i386.deb 6864 MD5Sum:1\"; done\n"
+    "  echo \"'http://archive.ubuntu.com/ubuntu/pool/main/d/dpkg/dpkg-dev_1.14.5ubuntu16_all.deb' "
+    "dpkg-dev_1.14.5ubuntu16_all.deb 620124 MD5Sum:2\"\n"
+    "  exit 0\n"
+    "fi\n"
+    "if [ -n \"$allow\" ]; then echo \"Setting up$pkgs\"; exit 0; fi\n"
+    "echo 'WARNING: The following packages cannot be authenticated!'\n"
+    "echo \" $pkgs\"\n"
+    "echo 'E: There were unauthenticated packages and -y was used without "
+    "--allow-unauthenticated'\n"
+    "exit 100\n";
+
 namespace {
 
 bool tar(const QString &archive, const QString &dir, const QString &what)
@@ -104,6 +126,17 @@ bool layOutSystem(SysRoot &root, FakeCommands &fakes, const QString &machine)
     fakes.setAnswer(QStringLiteral("apt-cache"),
                     "Package: build-essential\nVersions:\n11.3ubuntu1\n");
     return ok;
+}
+
+QString discMountPoint(const FakeCommands &fakes, const SysRoot &root)
+{
+    const QList<QStringList> mounts = fakes.callsOf(QStringLiteral("mount"));
+    if (mounts.isEmpty())
+        return QString();
+    const QString mountPoint = mounts.last().last();
+    const QString prefix = root.path(QStringLiteral("/tmp/korvix_mnt-"));
+    return mountPoint.startsWith(prefix) && mountPoint.size() == prefix.size() + 6 ? mountPoint
+                                                                                   : QString();
 }
 
 QString missingInOrder(const QStringList &calls, const QStringList &expected)

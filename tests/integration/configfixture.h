@@ -16,6 +16,10 @@ namespace ConfigFixture {
 extern const QByteArray dpkgListing;
 // dpkg -l with build-essential removed.
 extern const QByteArray dpkgListingWithoutBuildTools;
+// A script for the fake apt-get: a disc without a signature, whose packages apt refuses unless
+// allowed; --print-uris names the disc "Ubuntu 7.10 _Gutsy Gibbon_ - Release i386 (20071016)"
+// for every package asked for, and http://archive.ubuntu.com for dpkg-dev.
+extern const QByteArray unsignedDiscApt;
 
 // configs/system.ini, a driver archive made from the fixture sources (DRIVER_FAIL in the
 // environment makes its build fail) and three firmware archives in dir. False on the first step
@@ -25,5 +29,8 @@ bool layOutInstall(const QString &dir);
 bool layOutSystem(SysRoot &root, FakeCommands &fakes, const QString &machine);
 // Each expected call, by its beginning, after the one before; empty, or what was not found.
 QString missingInOrder(const QStringList &calls, const QStringList &expected);
+// Where the tool mounted the disc: the private directory it made for the run (the last argument
+// of the last mount call), after checking it is one below root's /tmp; empty when none fits.
+QString discMountPoint(const FakeCommands &fakes, const SysRoot &root);
 
 } // namespace ConfigFixture

@@ -43,6 +43,8 @@ private slots:
     void unwritableFilesFailTheRun_data();
     void unwritableFilesFailTheRun();
     void missingPackagesComeFromTheDisc();
+    void unsignedDiscOnlyWhenAgreed_data();
+    void unsignedDiscOnlyWhenAgreed();
     void discAnswersThatNoLongerFitAskAgain();
     void currentDebian_data();
     void currentDebian();
@@ -56,7 +58,10 @@ private:
     // Starts the tool, answers the dialogue and plugs the modem in.
     TextSession *configure(int vendor, int product);
     void answerDialogue(TextSession &session, const QByteArray &login = "jan.kowalski@neostrada.pl");
-    bool plugModem(TextSession &session, int vendor, int product);
+    // taken: what the tool prints once it has the modem.
+    bool plugModem(TextSession &session, int vendor, int product,
+                   const QByteArray &taken = "Basic packages from CD");
+    void insertAndChooseDisc(TextSession &session);
 
     QScopedPointer<PrivateBus> m_bus;
     QScopedPointer<SysRoot> m_root;
@@ -177,7 +182,7 @@ void TestTextMode::answerDialogue(TextSession &session, const QByteArray &login)
 
 // Plugs the modem in once the tool asks for it. The tool listens only from its request on, and
 // the request may reach us a moment before it listens, so an unanswered plug is tried again.
-bool TestTextMode::plugModem(TextSession &session, int vendor, int product)
+bool TestTextMode::plugModem(TextSession &session, int vendor, int product, const QByteArray &taken)
 {
     if (!session.waitFor("Please plug your modem in"))
         return false;
@@ -188,7 +193,7 @@ bool TestTextMode::plugModem(TextSession &session, int vendor, int product)
         if (udi.isEmpty())
             return false;
         m_plugged << udi;
-        if (session.waitFor("Basic packages from CD", 9000))
+        if (session.waitFor(taken, 9000))
             return true;
         m_bus->unplug(udi);
         m_plugged.removeAll(udi);
@@ -289,7 +294,7 @@ void TestTextMode::dialogue_data()
         << 2 << QByteArray("other");
     QTest::addRow("empty and control-character logins are asked again")
         << QList<QByteArray>{"", "a\tb", "user", "pass", "%P", "%N", "1"}
-        << QList<QByteArray>{"Login can not be empty!", "control characters", "Enter password:"}
+        << QList<QByteArray>{"Login cannot be empty!", "control characters", "Enter password:"}
         << 1 << QByteArray("user");
     QTest::addRow("text outside Latin-1 is refused")
         << QList<QByteArray>{"\xc5\x82ukasz", "lukasz", "pass", "%P", "%N", "1"}
@@ -379,7 +384,7 @@ void TestTextMode::sagemOnOldKernelBuildsTheDriver()
 
     const QByteArray out = session->output();
     for (const char *text : {"# Sagem F@st 800 E4", "#   Kernel: 2.6.22-14-generic", "#   Compiling driver...",
-                             "#   Installing driver", "# Creating scripts...", "# Setting OpenDSN as the default DNS servers...",
+                             "#   Installing driver", "# Creating scripts...", "# Setting OpenDNS as the default DNS servers...",
                              "# Running the Korvix Daemon..."})
         QVERIFY2(out.contains(text), (QByteArray(text) + " in:\n" + out.right(1500)).constData());
     QVERIFY(!out.contains("failed"));
@@ -478,10 +483,15 @@ void TestTextMode::unwritableFilesFailTheRun_data()
 {
     QTest::addColumn<QString>("blocked"); // a directory stands where this file must go
     QTest::addColumn<QByteArray>("said");
-    QTest::addRow("connection script") << "/etc/ppp/peers/korvix" << QByteArray("Could not write PPPoA connection script!");
-    QTest::addRow("secrets") << "/etc/ppp/pap-secrets" << QByteArray("Could not write authorization scripts!");
-    QTest::addRow("resolv.conf") << "/etc/resolv.conf" << QByteArray("Could not set the DNS servers!");
-    QTest::addRow("daemon settings") << "/opt/korvix/.daemon_ng.ini" << QByteArray("Could not write the daemon settings");
+    QTest::addColumn<QByteArray>("step"); // as the closing list names it
+    QTest::addRow("connection script") << "/etc/ppp/peers/korvix" << QByteArray("Could not write PPPoA connection script!")
+                                       << QByteArray("Writing the connection files");
+    QTest::addRow("secrets") << "/etc/ppp/pap-secrets" << QByteArray("Could not write authorization scripts!")
+                             << QByteArray("Writing the connection files");
+    QTest::addRow("resolv.conf") << "/etc/resolv.conf" << QByteArray("Could not set the DNS servers!")
+                                 << QByteArray("Setting the DNS servers");
+    QTest::addRow("daemon settings") << "/opt/korvix/.daemon_ng.ini" << QByteArray("Could not write the daemon settings")
+                                     << QByteArray("Saving the connection settings");
 }
 
 // A file the connection needs that cannot be written is said on the screen and fails the run.
@@ -489,6 +499,7 @@ void TestTextMode::unwritableFilesFailTheRun()
 {
     QFETCH(QString, blocked);
     QFETCH(QByteArray, said);
+    QFETCH(QByteArray, step);
     layOutSystem(QStringLiteral("i686"));
     m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
     QFile::remove(m_root->path(blocked));
@@ -500,6 +511,106 @@ void TestTextMode::unwritableFilesFailTheRun()
     QVERIFY(!session->crashed());
     QVERIFY2(session->output().contains(said), session->output().right(2000).constData());
     QCOMPARE(session->exitCode(), 3);
+    // At the end, the failed step once more with what to do, and where the log goes.
+    const QByteArray end = session->output().mid(session->output().lastIndexOf("these steps failed"));
+    QVERIFY2(end.contains("\n#   - " + step + ": "), end.constData());
+    QVERIFY(end.contains("support@korvix.org"));
+}
+
+void TestTextMode::insertAndChooseDisc(TextSession &session)
+{
+    QVERIFY(session.waitFor("No volumes available."));
+    QVERIFY(session.waitFor("Please insert a disc into the drive and press Enter to refresh the list."));
+    const QString disc =
+        m_bus->insertDisc(QStringLiteral("volume_label_Ubuntu_7_10"), QStringLiteral("/dev/sr0"),
+                          QStringLiteral("Ubuntu 7.10 i386"));
+    QVERIFY(!disc.isEmpty());
+    m_plugged << disc;
+    session.send("");
+    QVERIFY(session.waitFor("# 1. Ubuntu 7.10 i386 /dev/sr0"));
+    QVERIFY(session.waitFor("# 2. Refresh the volumes list"));
+    QVERIFY(session.waitFor("Choose a volume:"));
+    session.send("1");
+}
+
+void TestTextMode::unsignedDiscOnlyWhenAgreed_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("installed");
+    QTest::addRow("agreed") << QByteArray("1") << true;
+    QTest::addRow("refused") << QByteArray("2") << false;
+}
+
+// Packages from a disc without a signature are installed only when the user agrees, after being
+// told which packages come from the disc and which from elsewhere; asked once for the disc, the
+// answer holds for both package lists taken from it.
+void TestTextMode::unsignedDiscOnlyWhenAgreed()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, installed);
+    layOutSystem(QStringLiteral("i686"));
+    // A basic package from the disc as well.
+    QFile systems(m_install->path() + QStringLiteral("/configs/system.ini"));
+    QVERIFY(systems.open(QIODevice::ReadWrite));
+    QByteArray list = systems.readAll();
+    const int section = list.indexOf("[Ubuntu_7.10]\n");
+    QVERIFY(section >= 0);
+    list.replace(list.indexOf("basic_from_cd=\n", section), 15, "basic_from_cd=pppoe\n");
+    QVERIFY(systems.seek(0) && systems.write(list) == list.size());
+    systems.close();
+    m_fakes->setAnswer(QStringLiteral("dpkg"), dpkgListingWithoutBuildTools);
+    m_fakes->setScript(QStringLiteral("apt-cache"),
+                       "echo 'W: Unable to locate package build-essential' >&2\n");
+    m_fakes->setScript(QStringLiteral("apt-get"), ConfigFixture::unsignedDiscApt);
+    QScopedPointer<TextSession> session(startTool());
+    answerDialogue(*session);
+    QVERIFY(plugModem(*session, 0x1110, 0x9041, "Waiting for disc..."));
+    insertAndChooseDisc(*session);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QByteArray &text :
+         {QByteArray("# These packages cannot be authenticated: pppoe."),
+          QByteArray("# The installation disc carries no valid signature"),
+          QByteArray("# Where the packages come from:"),
+          QByteArray(
+              "#   the disc \"Ubuntu 7.10 _Gutsy Gibbon_ - Release i386 (20071016)\": pppoe"),
+          QByteArray("#   http://archive.ubuntu.com: dpkg-dev"),
+          QByteArray("# Install them without verification?"),
+          QByteArray("# 2. No, do not install them.")})
+        QVERIFY2(session->waitFor(text),
+                 (text + " in:\n" + session->output().right(1500)).constData());
+    // Nothing is let through before the answer.
+    QTest::qWait(300);
+    for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-get")))
+        QVERIFY(!call.contains(QStringLiteral("--allow-unauthenticated")));
+    session->send(answer);
+    QVERIFY(session->waitForExit());
+    QVERIFY(!session->crashed());
+
+    QStringList installs;
+    for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-get")))
+        if (!call.contains(QStringLiteral("--print-uris")))
+            installs << call.join(QLatin1Char(' '));
+    const QStringList expected =
+        installed ? QStringList{"apt-get install -y pppoe",
+                                "apt-get install -y --allow-unauthenticated pppoe",
+                                "apt-get install -y build-essential",
+                                "apt-get install -y --allow-unauthenticated build-essential"}
+                  : QStringList{"apt-get install -y pppoe", "apt-get install -y build-essential"};
+    QCOMPARE(installs, expected);
+    const QByteArray out = session->output();
+    QCOMPARE(out.count("# Install them without verification?"), 1);
+    for (const QByteArray &text :
+         installed
+             ? QList<QByteArray>{"#   Installing without verification, as agreed: pppoe.",
+                                 "#   Installing without verification, as agreed: build-essential.",
+                                 "# Development packages from CD installed successfully"}
+             : QList<QByteArray>{
+                   "#   Not installed, as they cannot be authenticated: pppoe.",
+                   "#   Not installed, as they cannot be authenticated: build-essential.",
+                   "# Development packages from CD installation failed!"})
+        QVERIFY2(out.contains(text), (text + " in:\n" + out.right(1500)).constData());
+    QCOMPARE(session->exitCode(), installed ? 0 : 3);
 }
 
 void TestTextMode::missingPackagesComeFromTheDisc()
@@ -511,40 +622,37 @@ void TestTextMode::missingPackagesComeFromTheDisc()
     if (QTest::currentTestFailed())
         return;
 
-    QVERIFY(session->waitFor("No volumes available."));
-    QVERIFY(session->waitFor("Please insert a disc into drive and press Enter to refresh the list"));
-    const QString disc = m_bus->insertDisc(QStringLiteral("volume_label_Ubuntu_7_10"), QStringLiteral("/dev/sr0"),
-                                           QStringLiteral("Ubuntu 7.10 i386"));
-    QVERIFY(!disc.isEmpty());
-    m_plugged << disc;
-    session->send("");
-    QVERIFY(session->waitFor("# 1. Ubuntu 7.10 i386 /dev/sr0"));
-    QVERIFY(session->waitFor("# 2. Refresh the volumes list"));
-    QVERIFY(session->waitFor("Choose a volume:"));
-    session->send("1");
+    insertAndChooseDisc(*session);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(session->waitForExit());
     QVERIFY(!session->crashed());
 
-    const QString mountPoint = m_root->path(QStringLiteral("/tmp/korvix_mnt"));
     const QStringList calls = m_fakes->callLines();
-    QVERIFY2(calls.contains(QStringLiteral("mount /dev/sr0 ") + mountPoint), qPrintable(calls.join(QLatin1Char('|'))));
+    const QString mountPoint = ConfigFixture::discMountPoint(*m_fakes, *m_root);
+    QVERIFY2(!mountPoint.isEmpty(), qPrintable(calls.join(QLatin1Char('|'))));
     bool cdromAdded = false;
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-cdrom")))
         cdromAdded = cdromAdded || (call.contains(QStringLiteral("add")) && call.contains(mountPoint));
     QVERIFY2(cdromAdded, qPrintable(calls.join(QLatin1Char('|'))));
-    verifyOrder(calls, {QStringLiteral("dpkg -l"), QStringLiteral("mount /dev/sr0"),
-                        QStringLiteral("apt-cache showpkg build-essential"), QStringLiteral("apt-cdrom"),
-                        QStringLiteral("apt-get install"), QStringLiteral("modprobe -r -f ueagle-atm"),
-                        QStringLiteral("modprobe ueagle-atm"), QStringLiteral("/etc/init.d/dbus restart"),
-                        QStringLiteral("/etc/init.d/korvixd start")});
+    verifyOrder(calls,
+                {QStringLiteral("dpkg -l"), QStringLiteral("mount /dev/sr0"),
+                 QStringLiteral("apt-cache showpkg build-essential"), QStringLiteral("apt-cdrom"),
+                 QStringLiteral("apt-get install"), QStringLiteral("modprobe -r -f ueagle-atm"),
+                 QStringLiteral("modprobe ueagle-atm"), QStringLiteral("/etc/init.d/dbus restart"),
+                 QStringLiteral("/etc/init.d/korvixd start"),
+                 QStringLiteral("umount -l ") + mountPoint});
+    // The directory made for the disc goes with the run.
+    QVERIFY(!QFileInfo::exists(mountPoint));
     bool installed = false;
     for (const QStringList &call : m_fakes->callsOf(QStringLiteral("apt-get")))
         installed = installed || call.contains(QStringLiteral("build-essential"));
     QVERIFY(installed);
 }
 
-// A disc taken out before the answer, and a mount point another user made first, both lead back
-// to the question; nothing is mounted on, or taken from, a directory we do not control.
+// A disc taken out before the answer, and one that cannot be mounted, both lead back to the
+// question. What another user left at a fixed place in /tmp is never used: each try mounts on a
+// new directory of the run's own, which goes again when it is not used.
 void TestTextMode::discAnswersThatNoLongerFitAskAgain()
 {
     layOutSystem(QStringLiteral("i686"));
@@ -572,23 +680,31 @@ void TestTextMode::discAnswersThatNoLongerFitAskAgain()
     disc = m_bus->insertDisc(id, device, label);
     QVERIFY(!disc.isEmpty());
     m_plugged << disc;
+    m_fakes->setAnswer(QStringLiteral("mount"), "mount: wrong fs type\n", 32);
     session->send("");
     QVERIFY(session->waitFor("Choose a volume:"));
     session->send("1");
     QVERIFY(session->waitFor("could not be mounted"));
     QVERIFY(session->waitFor("Choose a volume:"));
-    QVERIFY(m_fakes->callsOf(QStringLiteral("mount")).isEmpty());
+    QCOMPARE(m_fakes->callsOf(QStringLiteral("mount")).size(), 1);
+    QVERIFY(!ConfigFixture::discMountPoint(*m_fakes, *m_root).isEmpty());
     QVERIFY(m_fakes->callsOf(QStringLiteral("apt-cdrom")).isEmpty());
+    QCOMPARE(QDir(m_root->path(QStringLiteral("/tmp"))).entryList({QStringLiteral("korvix_mnt-*")}),
+             QStringList());
 
-    // Once the link is gone the tool makes its own private mount point.
-    QVERIFY(QFile::remove(m_root->path(QStringLiteral("/tmp/korvix_mnt"))));
+    // Where the disc is mounted, and how that directory looks then.
+    m_fakes->setScript(QStringLiteral("mount"),
+                       "stat -c '%a %u' \"$2\" > \"$KORVIX_SYSROOT/.fakes/mount-dir\"\n");
     session->send("1");
     QVERIFY(session->waitForExit());
     QVERIFY(!session->crashed());
-    const QString mountPoint = m_root->path(QStringLiteral("/tmp/korvix_mnt"));
-    QVERIFY(m_fakes->callLines().contains(QStringLiteral("mount /dev/sr0 ") + mountPoint));
-    QCOMPARE(m_root->mode(QStringLiteral("/tmp/korvix_mnt")), 0700);
+    QCOMPARE(m_fakes->callsOf(QStringLiteral("mount")).size(), 2);
+    const QString mountPoint = ConfigFixture::discMountPoint(*m_fakes, *m_root);
+    QVERIFY(!mountPoint.isEmpty());
+    QCOMPARE(m_root->read(QStringLiteral("/.fakes/mount-dir")),
+             "700 " + QByteArray::number(geteuid()) + '\n');
     QVERIFY(QDir(m_root->path(QStringLiteral("/home/eve/disc"))).isEmpty());
+    QVERIFY(QFileInfo(m_root->path(QStringLiteral("/tmp/korvix_mnt"))).isSymLink());
 }
 
 void TestTextMode::currentDebian_data()
@@ -662,21 +778,19 @@ void TestTextMode::currentDebian()
 
     const QStringList calls = m_fakes->callLines();
     const QString all = calls.join(QStringLiteral(" | "));
-    QVERIFY2(calls.contains(
-                 QStringLiteral("apt-get install -y --force-yes ppp br2684ctl net-tools psmisc")),
+    QVERIFY2(calls.contains(QStringLiteral("apt-get install -y ppp br2684ctl net-tools psmisc")),
              qPrintable(all));
     // No disc, no driver build, no firmware install attempt, and the bus is never restarted.
     for (const char *never : {"apt-cdrom", "mount", "/etc/init.d/", "systemctl restart dbus"})
         for (const QString &call : calls)
             QVERIFY2(!call.startsWith(QLatin1String(never)),
                      qPrintable(never + QStringLiteral(" in ") + all));
-    for (const char *never :
-         {"linux-headers", "build-essential", "apt-get install -y --force-yes firmware"})
+    for (const char *never : {"linux-headers", "build-essential", "apt-get install -y firmware"})
         QVERIFY2(!all.contains(QLatin1String(never)),
                  qPrintable(never + QStringLiteral(" in ") + all));
     verifyOrder(calls,
                 {QStringLiteral("apt-cache showpkg ppp br2684ctl net-tools psmisc"),
-                 QStringLiteral("apt-get install -y --force-yes ppp br2684ctl net-tools psmisc"),
+                 QStringLiteral("apt-get install -y ppp br2684ctl net-tools psmisc"),
                  QStringLiteral("apt-cache showpkg firmware-misc-nonfree"),
                  QStringLiteral("systemctl try-reload-or-restart systemd-resolved.service"),
                  QStringLiteral("modprobe -r -f ") + module, QStringLiteral("modprobe ") + module,

@@ -24,6 +24,9 @@ private slots:
     void addCD();
     void install_data();
     void install();
+    void unauthenticatedPackagesAreNamed_data();
+    void unauthenticatedPackagesAreNamed();
+    void packageOrigins();
     void installWithoutAptGetFails();
 
 private:
@@ -178,23 +181,29 @@ void TestApt::install_data()
 {
     QTest::addColumn<QStringList>("pkgs");
     QTest::addColumn<bool>("simulate");
+    QTest::addColumn<bool>("allow");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("expected");
     QTest::addColumn<QStringList>("calls");
 
-    QTest::newRow("install") << QStringList{"pppoe", "ppp"} << false << 0 << 0
-                             << QStringList{"apt-get install -y --force-yes pppoe ppp"};
-    QTest::newRow("simulate") << QStringList{"pppoe"} << true << 0 << 0
-                              << QStringList{"apt-get -s install -y --force-yes pppoe"};
-    QTest::newRow("failure passed on") << QStringList{"pppoe"} << false << 100 << 100
-                                       << QStringList{"apt-get install -y --force-yes pppoe"};
-    QTest::newRow("empty list") << QStringList{} << false << 0 << -1 << QStringList{};
+    // Never --force-yes: it installs what cannot be authenticated and lets essential packages go.
+    QTest::newRow("install") << QStringList{"pppoe", "ppp"} << false << false << 0 << 0
+                             << QStringList{"apt-get install -y pppoe ppp"};
+    QTest::newRow("simulate") << QStringList{"pppoe"} << true << false << 0 << 0
+                              << QStringList{"apt-get -s install -y pppoe"};
+    QTest::newRow("unauthenticated allowed, once agreed")
+        << QStringList{"pppoe"} << false << true << 0 << 0
+        << QStringList{"apt-get install -y --allow-unauthenticated pppoe"};
+    QTest::newRow("failure passed on") << QStringList{"pppoe"} << false << false << 100 << 100
+                                       << QStringList{"apt-get install -y pppoe"};
+    QTest::newRow("empty list") << QStringList{} << false << false << 0 << -1 << QStringList{};
 }
 
 void TestApt::install()
 {
     QFETCH(QStringList, pkgs);
     QFETCH(bool, simulate);
+    QFETCH(bool, allow);
     QFETCH(int, exitCode);
     QFETCH(int, expected);
     QFETCH(QStringList, calls);
@@ -203,8 +212,83 @@ void TestApt::install()
     fakes.setAnswer(QStringLiteral("apt-get"), "Reading package lists...\r\nDone\n", exitCode);
     Apt apt(nullptr);
 
-    QCOMPARE(apt.install(pkgs, simulate), expected);
+    QCOMPARE(apt.install(pkgs, simulate, allow), expected);
     QCOMPARE(fakes.callLines(), calls);
+    QCOMPARE(apt.lastUnauthenticated(), QStringList());
+}
+
+// apt 2.6 refusing packages from a disc added without a signature (LC_ALL=C, -y).
+const QByteArray refusedInstall =
+    "Reading package lists...\n"
+    "Building dependency tree...\n"
+    "Reading state information...\n"
+    "The following NEW packages will be installed:\n"
+    "  build-essential dpkg-dev libdpkg-perl make ppp\n"
+    "0 upgraded, 5 newly installed, 0 to remove and 0 not upgraded.\n"
+    "Need to get 2,893 kB of archives.\n"
+    "After this operation, 7,031 kB of additional disk space will be used.\n"
+    "WARNING: The following packages cannot be authenticated!\n"
+    "  build-essential dpkg-dev libdpkg-perl\n"
+    "  make\n"
+    "E: There were unauthenticated packages and -y was used without --allow-unauthenticated\n";
+
+void TestApt::unauthenticatedPackagesAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("refused, list wrapped over two lines")
+        << refusedInstall << 100
+        << QStringList{"build-essential", "dpkg-dev", "libdpkg-perl", "make"};
+    QTest::newRow("other failure")
+        << QByteArray("E: Unable to locate package pppoe\n") << 100 << QStringList();
+    QTest::newRow("warning overridden, installed")
+        << QByteArray("WARNING: The following packages cannot be authenticated!\n  ppp\n"
+                      "Authentication warning overridden.\nSetting up ppp (2.4.9) ...\n")
+        << 0 << QStringList();
+}
+
+void TestApt::unauthenticatedPackagesAreNamed()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, named);
+    SysRoot root;
+    FakeCommands fakes(root);
+    fakes.setAnswer(QStringLiteral("apt-get"), output, exitCode);
+    Apt apt(nullptr);
+    QCOMPARE(apt.install({"build-essential", "ppp"}, false), exitCode);
+    QCOMPARE(apt.lastUnauthenticated(), named);
+}
+
+void TestApt::packageOrigins()
+{
+    SysRoot root;
+    FakeCommands fakes(root);
+    fakes.setAnswer(
+        QStringLiteral("apt-get"),
+        "'cdrom:[Debian GNU/Linux 12.5.0 _Bookworm_ - Official amd64 DVD Binary-1 "
+        "20240210-11:28]/pool/main/b/build-essential/build-essential_12.9_amd64.deb' "
+        "build-essential_12.9_amd64.deb 7704 SHA256:2b5a\n"
+        "'http://deb.debian.org/debian/pool/main/p/ppp/ppp_2.4.9-1%2b1.1%2bb1_amd64.deb' "
+        "ppp_2.4.9-1+1.1+b1_amd64.deb 346712 SHA256:9f1c\n"
+        "'file:/srv/mirror/pool/main/m/make-dfsg/make_4.3-4.1_amd64.deb' make_4.3-4.1_amd64.deb "
+        "396004 SHA256:77aa\n");
+    Apt apt(nullptr);
+    const QList<Apt::PackageOrigin> origins = apt.packageOrigins({"build-essential", "ppp"});
+    QCOMPARE(fakes.callLines(),
+             QStringList{"apt-get install -y --print-uris -qq build-essential ppp"});
+    QCOMPARE(origins.size(), 3);
+    QCOMPARE(origins.at(0).package, QStringLiteral("build-essential"));
+    QVERIFY(origins.at(0).disc);
+    QCOMPARE(origins.at(0).source,
+             QStringLiteral("Debian GNU/Linux 12.5.0 _Bookworm_ - Official amd64 DVD Binary-1 "
+                            "20240210-11:28"));
+    QCOMPARE(origins.at(1).package, QStringLiteral("ppp"));
+    QVERIFY(!origins.at(1).disc);
+    QCOMPARE(origins.at(1).source, QStringLiteral("http://deb.debian.org"));
+    QCOMPARE(origins.at(2).package, QStringLiteral("make"));
+    QCOMPARE(origins.at(2).source, QStringLiteral("file:/srv/mirror"));
 }
 
 void TestApt::installWithoutAptGetFails()

@@ -15,8 +15,8 @@ namespace {
 const QString release = QStringLiteral("2.6.24-19-generic");
 const QString modulesDir = QStringLiteral("/lib/modules/2.6.24-19-generic");
 const QString sourceDir = QStringLiteral("/tmp/ueagle-atm-1.4");
-const QString backupRoot = QStringLiteral("/tmp/korvix_drv_backup");
-const QString backupArea = QStringLiteral("/tmp/korvix_drv_backup/2.6.24-19-generic");
+const QString backupRoot = QStringLiteral("/var/lib/korvix/drv_backup");
+const QString backupArea = QStringLiteral("/var/lib/korvix/drv_backup/2.6.24-19-generic");
 const QString atmDir = QStringLiteral("/kernel/drivers/usb/atm");
 
 // The descriptions the daemon passes, plus test-only make variables.
@@ -53,6 +53,7 @@ private slots:
     void failingInstallRestoresBothCopies();
     void backupWithoutTwoCopies_data();
     void backupWithoutTwoCopies();
+    void backupIsKeptWhereOnlyRootWrites();
     void patch_data();
     void patch();
     void stepWithoutSourceTree_data();
@@ -231,6 +232,7 @@ void TestCompiler::failingInstallRestoresBothCopies()
     QCOMPARE(filesBelow(modulesDir), QStringList{atmDir + QStringLiteral("/speedtch.ko")});
     QCOMPARE(filesBelow(backupArea), (QStringList{atmDir + QStringLiteral("/ueagle-atm.ko"),
                                                   QStringLiteral("/updates/dkms/ueagle-atm.ko")}));
+    QCOMPARE(m_root->mode(QStringLiteral("/var/lib/korvix")), 0700);
     QCOMPARE(m_root->mode(backupRoot), 0700);
     QCOMPARE(m_root->mode(backupArea), 0700);
 
@@ -289,6 +291,22 @@ void TestCompiler::backupWithoutTwoCopies()
         QCOMPARE(m_root->read(module), QByteArray("current"));
     else
         QCOMPARE(filesBelow(modulesDir), QStringList{atmDir + QStringLiteral("/cxacru.ko")});
+}
+
+// Whatever a user leaves in /tmp, where the backup used to be, neither blocks it nor receives it;
+// the saved module is in /var/lib, which a reboot leaves as it is.
+void TestCompiler::backupIsKeptWhereOnlyRootWrites()
+{
+    plantDirectory(QStringLiteral("/tmp/korvix_drv_backup"), QStringLiteral("symlink"));
+    const QString module = modulesDir + atmDir + QStringLiteral("/ueagle-atm.ko");
+    m_root->write(module, "current");
+    Compiler compiler(ueagle(), nullptr);
+    compiler.backupDriver();
+    QVERIFY(!m_root->exists(module));
+    QCOMPARE(filesBelow(backupArea), QStringList{atmDir + QStringLiteral("/ueagle-atm.ko")});
+    QVERIFY(filesBelow(QStringLiteral("/home/mallory/dir")).isEmpty());
+    compiler.restoreDriver();
+    QCOMPARE(m_root->read(module), QByteArray("current"));
 }
 
 void TestCompiler::patch_data()

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <unistd.h>
 
 class TestMediaManager : public QObject
 {
@@ -20,6 +21,7 @@ private slots:
     void volumeQueries();
     void mountVolume_data();
     void mountVolume();
+    void installMountPointIsNewAndPrivate();
     void unmountVolume_data();
     void unmountVolume();
     void ejectVolume_data();
@@ -214,8 +216,6 @@ void TestMediaManager::mountVolume()
     m_root->write(QStringLiteral("/etc/hosts"), "127.0.0.1 localhost\n");
     m_fakes->setAnswer(QStringLiteral("mount"), QByteArray(), mountExit);
     const QString target = mountPoint.isEmpty() ? QString() : m_root->path(mountPoint);
-    if (mountPoint == QLatin1String("/tmp/korvix_mnt"))
-        QCOMPARE(MediaManager::getInstallMountPoint(), target);
 
     MediaManager media(nullptr);
     QCOMPARE(media.mountVolume(udi, target), result);
@@ -226,6 +226,33 @@ void TestMediaManager::mountVolume()
         QCOMPARE(m_fakes->callLines(), QStringList());
         QVERIFY(!m_root->exists(QStringLiteral("/tmp/korvix_mnt")));
     }
+}
+
+// Any user may create a fixed path in /tmp first, to block the disc step or to be handed the
+// mount: each run gets a directory of its own that nobody could have made before.
+void TestMediaManager::installMountPointIsNewAndPrivate()
+{
+    QVERIFY(m_root->mkdir(QStringLiteral("/home/eve/disc")));
+    QVERIFY(m_root->symlink(m_root->path(QStringLiteral("/home/eve/disc")),
+                            QStringLiteral("/tmp/korvix_mnt")));
+    const QString first = MediaManager::createInstallMountPoint();
+    const QString second = MediaManager::createInstallMountPoint();
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+    for (const QString &made : {first, second}) {
+        QVERIFY2(made.startsWith(m_root->path(QStringLiteral("/tmp/korvix_mnt-"))),
+                 qPrintable(made));
+        const QFileInfo info(made);
+        QVERIFY(info.isDir() && !info.isSymLink());
+        QCOMPARE(info.ownerId(), uint(geteuid()));
+        QCOMPARE(m_root->mode(made.mid(m_root->root().size())), 0700);
+    }
+
+    const QString udi = insertDisc(QStringLiteral("volume_label_m"), QStringLiteral("/dev/sr0"),
+                                   QStringLiteral("m"));
+    MediaManager media(nullptr);
+    QCOMPARE(media.mountVolume(udi, first), 0);
+    QCOMPARE(m_fakes->callLines(), QStringList{QStringLiteral("mount /dev/sr0 ") + first});
+    QVERIFY(QDir(m_root->path(QStringLiteral("/home/eve/disc"))).isEmpty());
 }
 
 void TestMediaManager::unmountVolume_data()

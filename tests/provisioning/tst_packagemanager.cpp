@@ -88,7 +88,7 @@ void TestPackageManager::dispatch_data()
 
     QTest::newRow("apt") << QStringLiteral("apt")
                          << QStringList{"dpkg -l", "apt-cache showpkg pppoe",
-                                        "apt-get install -y --force-yes pppoe"};
+                                        "apt-get install -y pppoe"};
     QTest::newRow("zypper") << QStringLiteral("zypper")
                             << QStringList{
                                    "rpm -qa", "apt-cache show pppoe",

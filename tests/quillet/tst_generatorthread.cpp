@@ -5,6 +5,9 @@
 #include "sysroot.h"
 
 #include <QtTest>
+#include <cstdio>
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +85,7 @@ class TestGeneratorThread : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void wholeRun();
@@ -89,7 +93,10 @@ private slots:
     void linkAtArchiveRefused();
     void failures_data();
     void failures();
-    void givenToSudoUser();
+    void givenToTheUser_data();
+    void givenToTheUser();
+    void sudoWithRootsHomeGoesToTheUsersHome();
+    void placementRaceLandsNowhereElse();
     void unprivilegedRunHasEmptyKernelLog();
 
 private:
@@ -100,6 +107,13 @@ private:
     FakeCommands *m_fakes = nullptr;
     EnvGuard *m_home = nullptr;
 };
+
+void TestGeneratorThread::initTestCase()
+{
+    // Whoever runs the tests through sudo is not the user these tests act for.
+    for (const char *name : {"SUDO_UID", "SUDO_GID", "PKEXEC_UID"})
+        qunsetenv(name);
+}
 
 void TestGeneratorThread::init()
 {
@@ -300,18 +314,109 @@ void TestGeneratorThread::failures()
     QCOMPARE(entries(home()), QStringList());
 }
 
-void TestGeneratorThread::givenToSudoUser()
+void TestGeneratorThread::givenToTheUser_data()
 {
+    QTest::addColumn<bool>("sudo");
+    QTest::addRow("run through sudo") << true;
+    // su without a login shell keeps the user's HOME: root writes there as that user too.
+    QTest::addRow("root in another user's home") << false;
+}
+
+// Root acting for a user places the archive as that user, in the user's home: it belongs to them
+// and goes only where they may write.
+void TestGeneratorThread::givenToTheUser()
+{
+    QFETCH(bool, sudo);
     if (geteuid() != 0)
-        QSKIP("only root can give the archive away");
-    EnvGuard uid("SUDO_UID", "65534");
-    EnvGuard gid("SUDO_GID", "65534");
-    QVERIFY(runGenerator().succeeded);
+        QSKIP("only root can act for another user");
+    QScopedPointer<EnvGuard> uid;
+    QScopedPointer<EnvGuard> gid;
+    if (sudo) {
+        uid.reset(new EnvGuard("SUDO_UID", "65534"));
+        gid.reset(new EnvGuard("SUDO_GID", "65534"));
+    }
+    QVERIFY(chown(QFile::encodeName(home()).constData(), 65534, 65534) == 0);
+    QCOMPARE(GeneratorThread::archivePath(), archive());
+    const Outcome outcome = runGenerator();
+    QVERIFY2(outcome.succeeded, qPrintable(outcome.error));
     struct stat st;
     QCOMPARE(stat(QFile::encodeName(archive()).constData(), &st), 0);
     QCOMPARE(st.st_uid, uid_t(65534));
     QCOMPARE(st.st_gid, gid_t(65534));
     QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    QCOMPARE(members(archive()).size(), 5);
+    QCOMPARE(entries(home()), QStringList{"korvix_log.tbz2"});
+}
+
+// sudo may leave HOME at root's own home, where the user could never fetch the archive.
+void TestGeneratorThread::sudoWithRootsHomeGoesToTheUsersHome()
+{
+    struct passwd *nobody = getpwuid(65534);
+    if (!nobody)
+        QSKIP("no user 65534 in the user database");
+    const QString nobodysHome = QFile::decodeName(nobody->pw_dir);
+    GeneratorThread::Owner owner;
+    owner.valid = true;
+    owner.uid = 65534;
+    owner.gid = 65534;
+    QCOMPARE(GeneratorThread::archivePathFor(owner), nobodysHome + "/korvix_log.tbz2");
+    owner.valid = false;
+    QCOMPARE(GeneratorThread::archivePathFor(owner), archive());
+}
+
+// The user swaps their home for a link to a directory only root may enter, again and again,
+// while root places the archive for them: nothing ever lands in root's directory.
+void TestGeneratorThread::placementRaceLandsNowhereElse()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can act for another user");
+    const QString parent = m_root->path(QStringLiteral("/home/eve"));
+    const QString eveHome = parent + QStringLiteral("/home");
+    const QString swap = parent + QStringLiteral("/swap");
+    const QString secret = m_root->path(QStringLiteral("/root-only"));
+    QVERIFY(QDir().mkpath(eveHome) && QDir().mkpath(secret));
+    QVERIFY(chmod(QFile::encodeName(secret).constData(), 0700) == 0);
+    for (const QString &dir : {parent, eveHome})
+        QVERIFY(chown(QFile::encodeName(dir).constData(), 65534, 65534) == 0);
+    QVERIFY(QFile::link(secret, swap));
+    QVERIFY(m_root->write(QStringLiteral("/packed/korvix_log.tbz2"), "archive", 0600));
+    const QString source = m_root->path(QStringLiteral("/packed/korvix_log.tbz2"));
+    const QByteArray a = QFile::encodeName(eveHome);
+    const QByteArray b = QFile::encodeName(swap);
+    if (renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) != 0)
+        QSKIP("this file system cannot exchange two names");
+    renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+
+    GeneratorThread::Owner eve;
+    eve.valid = true;
+    eve.uid = 65534;
+    eve.gid = 65534;
+    QAtomicInt stop = 0;
+    QThread *swapper = QThread::create([&] {
+        while (!stop.loadAcquire())
+            renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+    });
+    swapper->start();
+    int placed = 0;
+    for (int i = 0; i < 300; ++i) {
+        QString error;
+        if (GeneratorThread::placeArchive(source, eveHome + QStringLiteral("/korvix_log.tbz2"), eve,
+                                          &error))
+            ++placed;
+    }
+    stop.storeRelease(1);
+    swapper->wait();
+    delete swapper;
+    if (QFileInfo(eveHome).isSymLink())
+        renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+
+    QCOMPARE(entries(secret), QStringList());
+    QVERIFY(placed > 0);
+    const QStringList left = entries(eveHome);
+    QCOMPARE(left, QStringList{"korvix_log.tbz2"});
+    struct stat st;
+    QCOMPARE(stat(QFile::encodeName(eveHome + "/korvix_log.tbz2").constData(), &st), 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
 }
 
 void TestGeneratorThread::unprivilegedRunHasEmptyKernelLog()

@@ -27,8 +27,10 @@ private slots:
     void init();
     void cleanup();
     void pages();
-    void summaryNext();
-    void reviewSorted();
+    void questionsStartUnanswered();
+    void keyboardOnly();
+    void summaryIsOptional();
+    void reviewInPageOrder();
     void gatheredInfo();
     void finishOnlyAtTheEnd();
     void failureShown_data();
@@ -38,6 +40,8 @@ private slots:
     void translations();
 
 private:
+    // Under KORVIX_SCREENSHOTS, a picture of the wizard as it is now.
+    void screenshot(Quillet &wizard, const QString &name);
     void goTo(Quillet &wizard, int id, const QString &summary = QStringLiteral("No sync."));
 
     SysRoot *m_root = nullptr;
@@ -70,6 +74,16 @@ void TestQuillet::cleanup()
     m_root = nullptr;
 }
 
+void TestQuillet::screenshot(Quillet &wizard, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("KORVIX_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(200);
+    QDir().mkpath(dir);
+    wizard.grab().save(dir + QStringLiteral("/quillet-") + name + QStringLiteral(".png"));
+}
+
 void TestQuillet::goTo(Quillet &wizard, int id, const QString &summary)
 {
     if (wizard.currentId() < 0)
@@ -77,6 +91,10 @@ void TestQuillet::goTo(Quillet &wizard, int id, const QString &summary)
     while (wizard.currentId() < id) {
         if (wizard.currentId() == Quillet::SummaryId)
             static_cast<SummaryPage *>(wizard.currentPage())->textEdit()->setPlainText(summary);
+        // A question nobody has answered yet is answered "Yes." here.
+        auto *question = qobject_cast<QuestionYesNoPage *>(wizard.currentPage());
+        if (question && !question->isAnswered())
+            question->findChild<QRadioButton *>(QStringLiteral("radioYes"))->setChecked(true);
         wizard.next();
     }
     QCOMPARE(wizard.currentId(), id);
@@ -85,70 +103,119 @@ void TestQuillet::goTo(Quillet &wizard, int id, const QString &summary)
 void TestQuillet::pages()
 {
     Quillet wizard;
-    QCOMPARE(wizard.windowTitle(), QStringLiteral("Korvix Log Generator"));
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Korvix Diagnostic Log"));
     QCOMPARE(wizard.pageIds(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8}));
     const QStringList titles{"Introduction",    "Question 1 of 5", "Question 2 of 5",
                              "Question 3 of 5", "Question 4 of 5", "Question 5 of 5",
                              "Summary",         "Review",          "Finish"};
     for (int id = 0; id < titles.size(); ++id)
         QCOMPARE(wizard.page(id)->title(), titles.at(id));
-    for (int id = 1; id <= 5; ++id)
-        QVERIFY(static_cast<QuestionYesNoPage *>(wizard.page(id))->isYes());
     QCOMPARE(wizard.buttonText(QWizard::FinishButton), QStringLiteral("&Finish"));
     QVERIFY(wizard.testOption(QWizard::NoBackButtonOnStartPage));
 }
 
-void TestQuillet::summaryNext()
+// Five clicks on Next must not record five symptoms: nothing is chosen until the user chooses.
+void TestQuillet::questionsStartUnanswered()
 {
     Quillet wizard;
     wizard.show();
-    goTo(wizard, Quillet::SummaryId);
+    QAbstractButton *next = wizard.button(QWizard::NextButton);
+    for (int id = 1; id <= 5; ++id) {
+        auto *page = static_cast<QuestionYesNoPage *>(wizard.page(id));
+        QVERIFY(!page->isAnswered());
+        for (auto *radio : page->findChildren<QRadioButton *>())
+            QVERIFY2(!radio->isChecked(), qPrintable(radio->objectName()));
+    }
+    screenshot(wizard, QStringLiteral("1-introduction"));
+    wizard.next();
+    QCOMPARE(wizard.currentId(), 1);
+    QVERIFY(!next->isEnabled());
+    screenshot(wizard, QStringLiteral("2-question-unanswered"));
+    wizard.next(); // refused: no answer yet
+    QCOMPARE(wizard.currentId(), 1);
+    wizard.currentPage()->findChild<QRadioButton *>(QStringLiteral("radioNo"))->setChecked(true);
+    QVERIFY(next->isEnabled());
+    wizard.next();
+    QCOMPARE(wizard.currentId(), 2);
+    QVERIFY(!next->isEnabled());
+    // Back keeps the answer given.
+    wizard.back();
+    QVERIFY(next->isEnabled());
+    QVERIFY(!static_cast<QuestionYesNoPage *>(wizard.currentPage())->isYes());
+}
+
+// Space chooses the answer that has the focus, Enter goes on, Escape leaves.
+void TestQuillet::keyboardOnly()
+{
+    Quillet wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    QTest::keyClick(&wizard, Qt::Key_Return);
+    QCOMPARE(wizard.currentId(), 1);
+    QTRY_VERIFY(
+        wizard.currentPage()->findChild<QRadioButton *>(QStringLiteral("radioYes"))->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // no answer: stays
+    QCOMPARE(wizard.currentId(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // to "No."
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(wizard.currentId(), 2);
+    QVERIFY(!static_cast<QuestionYesNoPage *>(wizard.page(1))->isYes());
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(static_cast<QuestionYesNoPage *>(wizard.page(2))->isYes());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(wizard.result(), int(QDialog::Rejected));
+}
+
+void TestQuillet::summaryIsOptional()
+{
+    Quillet wizard;
+    wizard.show();
+    goTo(wizard, Quillet::SummaryId, QString());
     QAbstractButton *next = wizard.button(QWizard::NextButton);
     QTextEdit *edit = static_cast<SummaryPage *>(wizard.currentPage())->textEdit();
-    QVERIFY(!next->isEnabled());
-    wizard.next(); // refused while nothing is written
-    QCOMPARE(wizard.currentId(), int(Quillet::SummaryId));
+    QVERIFY(next->isEnabled());
+    screenshot(wizard, QStringLiteral("3-summary"));
     QTest::keyClicks(edit, QStringLiteral("x"));
     QVERIFY(next->isEnabled());
     edit->clear();
-    QVERIFY(!next->isEnabled());
-    // Back and forth again: the text, not the last page change, decides.
-    wizard.back();
-    wizard.next();
-    QVERIFY(!next->isEnabled());
-    edit->setPlainText(QStringLiteral("Slow."));
     QVERIFY(next->isEnabled());
+    // No page asks for a language either.
+    for (QLabel *label : wizard.currentPage()->findChildren<QLabel *>())
+        QVERIFY2(!label->text().contains(QStringLiteral("English")), qPrintable(label->text()));
     wizard.next();
     QCOMPARE(wizard.currentId(), int(Quillet::ReviewId));
+    QVERIFY(wizard.getGatheredInfo().endsWith(QStringLiteral("Summary:\n\n\n")));
 }
 
-void TestQuillet::reviewSorted()
+void TestQuillet::reviewInPageOrder()
 {
     Quillet wizard;
     wizard.show();
     goTo(wizard, 2);
     wizard.currentPage()->findChild<QRadioButton *>(QStringLiteral("radioNo"))->setChecked(true);
-    goTo(wizard, Quillet::ReviewId);
+    goTo(wizard, Quillet::ReviewId, QStringLiteral("No sync <since> Monday.\nLights off."));
+    screenshot(wizard, QStringLiteral("4-review"));
 
-    QMap<QString, bool> answers;
-    for (int id = 1; id <= 5; ++id) {
-        auto *page = static_cast<QuestionYesNoPage *>(wizard.page(id));
-        answers.insert(page->question(), id != 2);
-    }
     QTextBrowser *browser = static_cast<ReviewPage *>(wizard.currentPage())->browser();
     const QString text = browser->toPlainText();
-    // Sorted by the question's text: "You can connect but" before "Your modem" before "Your
-    // system", which was answered No.
+    // In the order asked, whatever the questions' texts.
     int at = 0;
-    for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
-        const QString question = QTextDocumentFragment::fromHtml(it.key()).toPlainText();
-        const int next = text.indexOf("Question: " + question, at);
-        QVERIFY2(next >= at, qPrintable(question));
-        QCOMPARE(text.mid(next).section('\n', 1, 1),
-                 QStringLiteral("Answer: %1.").arg(it.value() ? "Yes" : "No"));
-        at = next;
+    for (int id = 1; id <= 5; ++id) {
+        auto *page = static_cast<QuestionYesNoPage *>(wizard.page(id));
+        const QString question = QTextDocumentFragment::fromHtml(page->question()).toPlainText();
+        const int found = text.indexOf("Question: " + question);
+        QVERIFY2(found >= at, qPrintable(question));
+        QCOMPARE(text.mid(found).section('\n', 1, 1),
+                 QStringLiteral("Answer: %1.").arg(id != 2 ? "Yes" : "No"));
+        at = found;
     }
-    QVERIFY(text.indexOf("You can connect but") < text.indexOf("Your modem"));
+    // The description follows, as written (markup shown as text).
+    QVERIFY2(text.indexOf(QStringLiteral("Description:\nNo sync <since> Monday.\nLights off.")) >
+                 at,
+             qPrintable(text));
     // Going back and returning shows the list once, not twice.
     wizard.back();
     wizard.next();
@@ -192,6 +259,7 @@ void TestQuillet::finishOnlyAtTheEnd()
              qPrintable(shown));
     QVERIFY(finish->failureLabel()->text().isEmpty());
     QVERIFY(QFileInfo::exists(GeneratorThread::archivePath()));
+    screenshot(wizard, QStringLiteral("5-finish"));
 
     wizard.button(QWizard::FinishButton)->click();
     QVERIFY(!wizard.isVisible());
@@ -251,6 +319,7 @@ void TestQuillet::translations_data()
     QTest::addColumn<QString>("introduction");
     QTest::addRow("el") << "el_GR" << QStringLiteral("Εισαγωγή");
     QTest::addRow("es") << "es_ES" << QStringLiteral("Introducción");
+    QTest::addRow("fr") << "fr_FR" << QStringLiteral("Introduction");
     QTest::addRow("pl") << "pl_PL" << QStringLiteral("Wprowadzenie");
     QTest::addRow("ro") << "ro_RO" << QStringLiteral("Introducere");
     QTest::addRow("ru") << "ru_RU" << QStringLiteral("Введение");

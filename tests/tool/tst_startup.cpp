@@ -45,6 +45,9 @@ Run run(const SysRoot &root, const QStringList &args, bool unprivileged = false,
 {
     QProcess process;
     QProcessEnvironment env = root.environment();
+    // The texts compared here are the English ones, whatever the tester's desktop speaks.
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     if (unprivileged && geteuid() == 0) {
         const QString copy = unprivilegedCopy();
         env.insert(QStringLiteral("LD_LIBRARY_PATH"), copy);
@@ -88,6 +91,7 @@ private slots:
     void setOpenDnsAsRoot();
     void setOpenDnsWithTextSwitch();
     void setOpenDnsWithoutRoot();
+    void textModeRefusesUnsupportedSystem_data();
     void textModeRefusesUnsupportedSystem();
     void textModeRefusesWhilePackageLockIsHeld();
     void textModeWithoutRoot();
@@ -98,6 +102,9 @@ private slots:
     void shippedListKeepsOlderSystems_data();
     void shippedListKeepsOlderSystems();
     void currentSystemsAreSupported();
+    void textModeSpeaksTheUsersLanguage_data();
+    void textModeSpeaksTheUsersLanguage();
+    void helpInTheUsersLanguage();
 };
 
 void TestStartup::help_data()
@@ -106,11 +113,12 @@ void TestStartup::help_data()
     QTest::addColumn<bool>("printsHelp");
     QTest::addRow("--help") << QStringList{QStringLiteral("--help")} << true;
     QTest::addRow("-h") << QStringList{QStringLiteral("-h")} << true;
-    QTest::addRow("--help -c") << QStringList{QStringLiteral("--help"), QStringLiteral("-c")} << true;
+    QTest::addRow("--help -c") << QStringList{QStringLiteral("--help"), QStringLiteral("-c")}
+                               << true;
     QTest::addRow("--set-opendns --help")
         << QStringList{QStringLiteral("--set-opendns"), QStringLiteral("--help")} << true;
-    QTest::addRow("unknown first") << QStringList{QStringLiteral("--bogus"), QStringLiteral("-h")}
-                                   << true;
+    QTest::addRow("unknown first")
+        << QStringList{QStringLiteral("--bogus"), QStringLiteral("-h")} << true;
     QTest::addRow("mistyped -C is bad usage") << QStringList{QStringLiteral("-C")} << false;
     QTest::addRow("-c --help starts the text mode")
         << QStringList{QStringLiteral("-c"), QStringLiteral("--help")} << false;
@@ -149,7 +157,7 @@ void TestStartup::setOpenDnsAsRoot()
 
     Run r = run(root, {QStringLiteral("--set-opendns")});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out, QByteArray("The following DNS servers have ben successfully set:\n"
+    QCOMPARE(r.out, QByteArray("The following DNS servers have been successfully set:\n"
                                "208.67.222.222\n208.67.220.220\n"));
     QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf")), openDns);
     QCOMPARE(root.read(QStringLiteral("/etc/resolv.conf_korvix")),
@@ -172,7 +180,8 @@ void TestStartup::setOpenDnsWithTextSwitch()
     const Run r = run(root, {QStringLiteral("--set-opendns"), QStringLiteral("-c")});
     QCOMPARE(r.status, 0);
     QVERIFY(!r.err.contains("unsupported"));
-    QVERIFY(root.read(QStringLiteral("/etc/resolv.conf")).startsWith("nameserver 208.67.222.222\n"));
+    QVERIFY(
+        root.read(QStringLiteral("/etc/resolv.conf")).startsWith("nameserver 208.67.222.222\n"));
 }
 
 void TestStartup::setOpenDnsWithoutRoot()
@@ -189,14 +198,44 @@ void TestStartup::setOpenDnsWithoutRoot()
     QVERIFY(!root.exists(QStringLiteral("/etc/resolv.conf_korvix")));
 }
 
+void TestStartup::textModeRefusesUnsupportedSystem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addRow("release files name it")
+        << "/etc/lsb-release" << QByteArray("DISTRIB_ID=Ubuntu\nDISTRIB_RELEASE=20.04\n")
+        << QByteArray("Ubuntu 20.04");
+    // A current Fedora has nothing but os-release.
+    QTest::addRow("os-release only")
+        << "/etc/os-release"
+        << QByteArray("NAME=\"Fedora Linux\"\nVERSION_ID=40\nID=fedora\n"
+                      "PRETTY_NAME=\"Fedora Linux 40 (Workstation Edition)\"\n")
+        << QByteArray("Fedora Linux 40 (Workstation Edition)");
+    QTest::addRow("os-release without PRETTY_NAME")
+        << "/usr/lib/os-release" << QByteArray("NAME=Gentoo\nID=gentoo\nVERSION_ID=2.15\n")
+        << QByteArray("Gentoo 2.15");
+    QTest::addRow("nothing at all") << QString() << QByteArray() << QByteArray("unknown");
+}
+
+// Refused with the system's name and the list of those that work, as an ordinary failure
+// (status 1): no abort, no core file.
 void TestStartup::textModeRefusesUnsupportedSystem()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, shown);
     SysRoot root;
-    layOutUbuntu(root, "20.04");
+    if (!file.isEmpty())
+        QVERIFY(root.write(file, content));
     const Run r = run(root, {QStringLiteral("-c")});
-    QVERIFY(r.err.contains("Your system (Ubuntu 20.04) is unsupported.\n"));
-    QVERIFY(r.err.contains("Unsupported system (Ubuntu 20.04)"));
-    QVERIFY(r.crashed || r.status != 0);
+    QVERIFY2(r.err.contains("Your system (" + shown + ") is unsupported.\n"), r.err.constData());
+    QVERIFY(r.err.contains("Korvix works on these systems: Debian 4.0, Debian 12, Debian 13, "));
+    QVERIFY(r.err.contains(", openSUSE Leap 15.6, "));
+    QVERIFY(r.err.contains("\nUnsupported system (" + shown + ")\n"));
+    QVERIFY(!r.crashed);
+    QCOMPARE(r.status, 1);
+    QVERIFY(!r.out.contains("Enter login:"));
 }
 
 void TestStartup::textModeRefusesWhilePackageLockIsHeld()
@@ -210,7 +249,7 @@ void TestStartup::textModeRefusesWhilePackageLockIsHeld()
     unlockFile(fd);
     QCOMPARE(r.status, 254);
     QVERIFY(r.err.contains("A working package manager was detected (apt-get or synaptic, or "
-                           "...).\nKorvix can not work while package manager is running up. "
+                           "...).\nKorvix cannot work while a package manager is running. "
                            "Please close it\n and then run Korvix again.\n"));
 }
 
@@ -262,7 +301,11 @@ void TestStartup::systemListBesideProgramWins()
 
     const Run r = run(root, {QStringLiteral("-c")}, false, program);
     QCOMPARE(r.err.contains("is unsupported."), !supported);
-    QCOMPARE(r.crashed || r.status == 134, !supported);
+    QCOMPARE(r.err.contains("\nUnsupported system (Ubuntu 20.04)\n"), !supported);
+    QCOMPARE(r.out.contains("Enter login:"), supported);
+    QVERIFY(!r.crashed);
+    if (!supported)
+        QCOMPARE(r.status, 1);
 }
 
 void TestStartup::debugLogIsNewEachRun()
@@ -354,6 +397,74 @@ void TestStartup::shippedListKeepsOlderSystems()
     QCOMPARE(list.value(QStringLiteral("package_manager")).toString(), manager);
     QCOMPARE(list.value(QStringLiteral("basic_from_cd")).toString(), QString());
     QCOMPARE(list.value(QStringLiteral("devel_from_cd")).toStringList(), devel);
+}
+
+void TestStartup::textModeSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // LANGUAGE, the desktop's list; empty: unset
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("prompt");
+    QTest::addColumn<bool>("failureLine");
+    QTest::addRow("LANG only") << ""
+                               << "pl_PL.UTF-8" << QByteArray("# Podaj login:") << false;
+    // LANGUAGE comes first, as on a desktop that was told to prefer French.
+    QTest::addRow("LANGUAGE before LANG")
+        << "fr_FR:pl"
+        << "pl_PL.UTF-8" << QByteArray("# Saisissez l'identifiant :") << false;
+    QTest::addRow("a later language") << "de:ru"
+                                      << "de_DE.UTF-8" << QByteArray("# Введите логин:") << false;
+    QTest::addRow("English") << ""
+                             << "C.UTF-8" << QByteArray("# Enter login:") << false;
+    QTest::addRow("no file for it") << ""
+                                    << "de_DE.UTF-8" << QByteArray("# Enter login:") << true;
+}
+
+// The help too is in the user's language.
+void TestStartup::helpInTheUsersLanguage()
+{
+    SysRoot root;
+    QProcess process;
+    QProcessEnvironment env = root.environment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("pl"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("pl_PL.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(korvixBinary, {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray out = process.readAllStandardOutput();
+    QVERIFY2(out.startsWith("Korvix - narzędzie do konfiguracji połączenia ADSL.\n"),
+             out.constData());
+    QVERIFY(out.contains("--set-opendns"));
+}
+
+void TestStartup::textModeSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, prompt);
+    QFETCH(bool, failureLine);
+    if (geteuid() != 0)
+        QSKIP("the text mode runs only as root");
+    SysRoot root;
+    layOutUbuntu(root, "8.04");
+    QProcess process;
+    QProcessEnvironment env = root.environment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    if (!language.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), language);
+    env.insert(QStringLiteral("LANG"), lang);
+    process.setProcessEnvironment(env);
+    process.start(korvixBinary, {QStringLiteral("-c")});
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(out.contains(prompt), (out + err).constData());
+    // Said only when no place had a file for any of the languages.
+    QCOMPARE(err.contains("Failed to load the"), failureLine);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

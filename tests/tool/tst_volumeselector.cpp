@@ -171,8 +171,8 @@ void TestVolumeSelector::everyWayOutAnswers_data()
     for (const char *way : {"Cancel", "close button", "Escape"}) {
         QTest::addRow("%s, back", way) << way << "Back to Volume Selector" << true << -2 << 0;
         QTest::addRow("%s, without disc", way)
-            << way << "Continue without disc" << false << -1 << 0;
-        QTest::addRow("%s, abort", way) << way << "Abort configuration" << false << -2 << 1;
+            << way << "Continue Without Disc" << false << -1 << 0;
+        QTest::addRow("%s, abort", way) << way << "Abort Configuration" << false << -2 << 1;
     }
 }
 
