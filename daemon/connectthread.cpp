@@ -237,8 +237,12 @@ void ConnectThread::prepareBridging(const QString &vpiVci)
                               ModemCatalogue::atmPeer().device};
     runCommand(QStringLiteral("ip"), address, 5000);
     pause(2000);
+    // The second try is for a device that was not ready at the first; where the first worked,
+    // the kernel refuses the second ("File exists"): what counts is that the address is there.
     const int second = runCommand(QStringLiteral("ip"), address, 5000);
-    emit threadMessage(second == 0
+    const bool present =
+        NetInterface::ipv4Address(ModemCatalogue::atmPeer().device) == QLatin1String("192.168.0.1");
+    emit threadMessage(second == 0 || present
                            ? QStringLiteral("ConnectThread::prepareBridging(): ip: success.")
                            : QStringLiteral("ConnectThread::prepareBridging(): ip: failed!"));
 }

@@ -92,6 +92,7 @@ Korvix_Daemon::Korvix_Daemon()
     connect(w, &ModemWatcher::disconnectRequested, c, &ConnectionController::terminate);
     connect(m_restartThread, &QThread::started, this, &Korvix_Daemon::restartModemStarted);
     connect(m_restartThread, &QThread::finished, this, &Korvix_Daemon::restartModemFinished);
+    connect(m_restartThread, &RestartModem::threadMessage, this, &Korvix_Daemon::writeLog);
     connect(m_compilerThread, &QThread::finished, this, &Korvix_Daemon::driverBuilt);
 }
 

@@ -17,6 +17,26 @@ void RestartModem::run()
     if (vendor == 0)
         return;
     const QString module = ModemCatalogue::forVendor(vendor).module;
-    QProcess::execute(QStringLiteral("rmmod"), {module});
-    QProcess::execute(QStringLiteral("modprobe"), {module});
+    run(QStringLiteral("rmmod"), module);
+    run(QStringLiteral("modprobe"), module);
+}
+
+void RestartModem::run(const QString &program, const QString &module)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, {module});
+    const bool finished = process.waitForFinished(30000);
+    const QString said = QString::fromLocal8Bit(process.readAll()).simplified().left(300);
+    const QString prefix = QStringLiteral("RestartModem::run(): %1 %2: ").arg(program, module);
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+        emit threadMessage(prefix + QStringLiteral("success."));
+        return;
+    }
+    const QString status = !finished || process.exitStatus() != QProcess::NormalExit
+                               ? process.errorString()
+                               : QStringLiteral("status %1").arg(process.exitCode());
+    emit threadMessage(prefix +
+                       QStringLiteral("failed (%1)%2")
+                           .arg(status, said.isEmpty() ? QString() : QStringLiteral(": ") + said));
 }

@@ -38,6 +38,7 @@ private slots:
     void leavesUnrelatedProcessesAlone();
     void hotPlug();
     void newModem();
+    void restartsTheModem_data();
     void restartsTheModem();
 
 private:
@@ -65,7 +66,8 @@ const QString modemUdi = QStringLiteral("/org/freedesktop/Hal/devices/usb_device
 QByteArray TestDaemonConnect::namespaceId() const
 {
     struct stat info;
-    if (stat(QFile::encodeName(QStringLiteral("/run/netns/") + m_ns->name()).constData(), &info) != 0)
+    if (stat(QFile::encodeName(QStringLiteral("/run/netns/") + m_ns->name()).constData(), &info) !=
+        0)
         return QByteArray("none");
     return "net:[" + QByteArray::number(qulonglong(info.st_ino)) + ']';
 }
@@ -351,10 +353,10 @@ void TestDaemonConnect::endsAnEarlierPppdFirst()
     env.insert(QStringLiteral("PATH"),
                QStringLiteral(KORVIX_SIM_BIN ":") + env.value(QStringLiteral("PATH")));
     earlier.setProcessEnvironment(env);
-    const QStringList command = m_ns->execPrefix() +
-                                QStringList{QStringLiteral("pppd"), QStringLiteral("linkname"),
-                                            QStringLiteral("korvix"), QStringLiteral("call"),
-                                            QStringLiteral("korvix")};
+    const QStringList command =
+        m_ns->execPrefix() + QStringList{QStringLiteral("pppd"), QStringLiteral("linkname"),
+                                         QStringLiteral("korvix"), QStringLiteral("call"),
+                                         QStringLiteral("korvix")};
     earlier.start(command.first(), command.mid(1));
     QVERIFY(earlier.waitForStarted());
     QTRY_VERIFY(m_root->exists(QStringLiteral("/var/run/ppp-korvix.pid")));
@@ -485,18 +487,52 @@ void TestDaemonConnect::newModem()
     QVERIFY(m_bus->unplug(speedtouch));
 }
 
+void TestDaemonConnect::restartsTheModem_data()
+{
+    QTest::addColumn<QByteArray>("rmmod");
+    QTest::addColumn<QByteArray>("modprobe");
+    QTest::addColumn<QStringList>("logged");
+    const QByteArray inUse = "rmmod: ERROR: Module unicorn_usb_eth is in use\n";
+    const QByteArray missing = "modprobe: FATAL: Module unicorn_usb_eth not found in directory "
+                               "/lib/modules/6.1.0-18-amd64\n";
+    QTest::addRow("reloaded") << QByteArray() << QByteArray()
+                              << QStringList{"rmmod unicorn_usb_eth: success.",
+                                             "modprobe unicorn_usb_eth: success."};
+    QTest::addRow("in use") << inUse << QByteArray()
+                            << QStringList{"rmmod unicorn_usb_eth: failed (status 1): " +
+                                           QString::fromLatin1(inUse).trimmed()};
+    QTest::addRow("missing") << QByteArray() << missing
+                             << QStringList{"modprobe unicorn_usb_eth: failed (status 1): " +
+                                            QString::fromLatin1(missing).trimmed()};
+}
+
 void TestDaemonConnect::restartsTheModem()
 {
+    QFETCH(QByteArray, rmmod);
+    QFETCH(QByteArray, modprobe);
+    QFETCH(QStringList, logged);
     configure(QStringLiteral("PPPoA"), 0x0483, 0x0138);
     QVERIFY(startDaemon());
+    // Only after the start-up's own driver test, which runs modprobe too.
+    QTRY_VERIFY(
+        !m_fakes->callLines().filter(QRegularExpression(QStringLiteral("^modprobe "))).isEmpty());
+    if (!rmmod.isEmpty())
+        m_fakes->setAnswer(QStringLiteral("rmmod"), rmmod, 1);
+    if (!modprobe.isEmpty())
+        m_fakes->setAnswer(QStringLiteral("modprobe"), modprobe, 1);
     DaemonSession::call(QStringLiteral("restartModem"));
     QVERIFY(m_signals->waitFor(QStringLiteral("restartModemFinished()")));
-    QCOMPARE(m_signals->events().mid(0, 2),
-             (QStringList{"restartModemStarted()", "restartModemFinished()"}));
+    QVERIFY2(m_signals->events().mid(0, 2) ==
+                 (QStringList{"restartModemStarted()", "restartModemFinished()"}),
+             qPrintable(m_signals->events().join(QLatin1Char(' '))));
     const QStringList lines = m_fakes->callLines();
-    const int rmmod = lines.indexOf(QStringLiteral("rmmod unicorn_usb_eth"));
-    QVERIFY(rmmod >= 0);
-    QCOMPARE(lines.indexOf(QStringLiteral("modprobe unicorn_usb_eth"), rmmod) > rmmod, true);
+    const int rmmodAt = lines.indexOf(QStringLiteral("rmmod unicorn_usb_eth"));
+    QVERIFY(rmmodAt >= 0);
+    QCOMPARE(lines.indexOf(QStringLiteral("modprobe unicorn_usb_eth"), rmmodAt) > rmmodAt, true);
+    // What the kernel's tools said reaches the log, so a driver in use or missing is told.
+    for (const QString &line : logged)
+        QTRY_VERIFY2(m_daemon->daemonLog().contains(line.toLocal8Bit()),
+                     qPrintable(m_daemon->daemonLog()));
 }
 
 QTEST_GUILESS_MAIN(TestDaemonConnect)
