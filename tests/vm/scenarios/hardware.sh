@@ -123,9 +123,10 @@ restart_modem() {
   wait_signal restartModemStarted 10 && wait_signal restartModemFinished 60
 }
 
-# What the daemon wrote in its log about a restart; empty when nothing.
-restart_report() {
-  grep -iE "rmmod|modprobe|restart" /opt/korvix/daemon.log | grep -iE "fail|error|not|in use|could" | cut -c21-
+# restart_said <rmmod|modprobe> <module> <pattern>: the daemon's log line about that step of a
+# restart matches the extended pattern.
+restart_said() {
+  grep -F "RestartModem::run(): $1 $2: " /opt/korvix/daemon.log | tail -n 1 | grep -qE "$3"
 }
 
 restart_modules() {
@@ -140,6 +141,8 @@ restart_modules() {
   check "... and loaded it again" sh -c \
     "dmesg | sed -n '/$KMARK/,\$p' | grep -q 'registered new interface driver speedtch'"
   check "speedtch is loaded (/sys/module/speedtch)" test -d /sys/module/speedtch
+  check "the daemon's log: rmmod speedtch: success" restart_said rmmod speedtch "success"
+  check "the daemon's log: modprobe speedtch: success" restart_said modprobe speedtch "success"
   note "kernel: $(kernel_since_mark | grep speedtch | cut -c16- | tr '\n' '|')"
 
   # A modem whose driver this kernel does not have: the unicorn modems' unicorn_usb_eth.
@@ -153,12 +156,9 @@ restart_modules() {
   wait_signal "compilationFinished (true|false)" 120
   check "restartModem ends" restart_modem
   check "no such module is loaded" test ! -d /sys/module/unicorn_usb_eth
-  local report
-  report=$(restart_report)
-  note "the daemon's log about the restart: ${report:-nothing}"
-  note "rmmod and modprobe said: $(grep -aiE 'rmmod|modprobe|FATAL|not found|not currently' "$SC_DIR/korvixd.out" | tr '\n' '|')"
-  known_fault restart-unreported "the daemon's log says the driver could not be loaded" \
-    test -n "$report"
+  note "the daemon's log: $(grep -F 'RestartModem::run()' /opt/korvix/daemon.log | cut -c21- | tr '\n' '|')"
+  check "the daemon's log says the driver could not be loaded (modprobe: not found)" \
+    restart_said modprobe unicorn_usb_eth "failed .*not found"
 }
 run_scenario restart "restartModem unloads and loads the driver; a missing driver" restart_modules
 
@@ -240,11 +240,9 @@ driver_build() {
   local holder=$!
   check "restartModem ends while the driver is in use" restart_modem
   check "the driver is still loaded" test -d /sys/module/unicorn_usb_eth
-  local report
-  report=$(restart_report)
-  note "the daemon's log about the restart: ${report:-nothing}"
-  note "rmmod said: $(grep -aiE 'in use' "$SC_DIR/korvixd.out" | tr '\n' '|')"
-  known_fault restart-unreported "the daemon's log says the driver is in use" test -n "$report"
+  note "the daemon's log: $(grep -F 'RestartModem::run(): rmmod' /opt/korvix/daemon.log | tail -n 1 | cut -c21-)"
+  check "the daemon's log says the driver is in use (rmmod refused)" \
+    restart_said rmmod unicorn_usb_eth "failed .*in use"
   kill "$holder"
   wait "$holder" 2> /dev/null
 

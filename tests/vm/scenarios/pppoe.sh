@@ -32,11 +32,10 @@ pppoe_session() {
   check "one pppd for the link" test "$(suite_pppd_pids | wc -l)" = 1
   check "pppd's pid file names ppp0" sh -c 'sed -n 2p /var/run/ppp-korvix.pid | grep -qx ppp0'
   # The bridge address is added twice, 2 s apart; the real ip refuses the second ("File
-  # exists") while nas0 has the address.
-  if ip -o -4 addr show nas0 | grep -q 'inet 192.168.0.1/32'; then
-    known_fault bridge-address "the daemon's log does not call nas0's address failed" \
-      sh -c '! grep -q "prepareBridging(): ip: failed!" /opt/korvix/daemon.log'
-  fi
+  # exists") because the first worked: the daemon's log must call it set, not failed.
+  check "nas0 has the bridge address" sh -c "ip -o -4 addr show nas0 | grep -q 'inet 192.168.0.1/32'"
+  check "... and the daemon's log says so (ip: success.)" \
+    grep -q "prepareBridging(): ip: success." /opt/korvix/daemon.log
 
   # Traffic through the link: the provider pings the user's side as fast as the answers come
   # for 2 s. The byte totals the daemon reports must move by what went through.
