@@ -16,16 +16,6 @@
 
 namespace {
 
-bool isNumber(const char *text)
-{
-    if (!*text)
-        return false;
-    for (; *text; ++text)
-        if (*text < '0' || *text > '9')
-            return false;
-    return true;
-}
-
 int usage(const char *name)
 {
     fprintf(stderr,
@@ -46,30 +36,14 @@ int main(int argc, char **argv)
     }
     Sim::logCall(argc, argv);
 
-    bool background = false;
-    std::string number = "0";
-    std::string address;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "-b") {
-            background = true;
-            continue;
-        }
-        if (option.size() != 2 || option[0] != '-' || i + 1 >= argc ||
-            std::string("ceaspq").find(option[1]) == std::string::npos)
-            return usage(name);
-        const char *value = argv[++i];
-        if (option == "-c" && !isNumber(value))
-            return usage(name);
-        if (option == "-c")
-            number = value;
-        else if (option == "-a")
-            address = value;
+    Sim::BridgeCommand command;
+    std::string problem;
+    if (!Sim::parseBridgeCommand(argc, argv, &command, &problem)) {
+        fprintf(stderr, "%s: %s\n", name, problem.c_str());
+        return usage(name);
     }
-    if (!Sim::isAtmAddress(address)) {
-        fprintf(stderr, "%s: an ATM address [itf.]vpi.vci is needed (-a)\n", name);
-        return 1;
-    }
+    const bool background = command.background;
+    const std::string &number = command.number;
 
     // A device in the machine's own namespace would show up on the machine's network.
     if (Sim::inMachineNamespace()) {

@@ -329,3 +329,34 @@ void Sim::closeStandardStreams()
     dup2(null, 2);
     close(null);
 }
+
+bool Sim::parseBridgeCommand(int argc, char **argv, BridgeCommand *command, std::string *error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "-b") {
+            command->background = true;
+            continue;
+        }
+        if (option.size() != 2 || option[0] != '-' || i + 1 >= argc ||
+            std::string("ceaspq").find(option[1]) == std::string::npos) {
+            *error = "unknown option " + option;
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (option == "-c")
+            command->number = value;
+        else if (option == "-a")
+            command->address = value;
+    }
+    if (command->number.empty() ||
+        command->number.find_first_not_of("0123456789") != std::string::npos) {
+        *error = "-c needs a number";
+        return false;
+    }
+    if (!isAtmAddress(command->address)) {
+        *error = "an ATM address [itf.]vpi.vci is needed (-a)";
+        return false;
+    }
+    return true;
+}

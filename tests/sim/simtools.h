@@ -26,6 +26,17 @@ bool deviceExists(const std::string &name);
 // "[interface.]vpi.vci", all decimal, as the PPPoA plug-in and the bridge helper take it.
 bool isAtmAddress(const std::string &word);
 
+// The bridge helper's command line as the daemon gives it, "[-b] -c <n> [-e 0|1] [-s <bytes>]
+// [-p 0|1] [-q <qos>] -a [itf.]vpi.vci": the options that tune the real helper's ATM socket take
+// their value and change nothing. False, with a message for the user, on anything else.
+struct BridgeCommand
+{
+    bool background = false;
+    std::string number = "0";
+    std::string address;
+};
+bool parseBridgeCommand(int argc, char **argv, BridgeCommand *command, std::string *error);
+
 bool readFile(const std::string &path, std::string *content, int *error = nullptr);
 // Writes through a temporary file in the same directory, so a reader never sees half of it.
 bool writeFile(const std::string &path, const std::string &content);

@@ -73,38 +73,20 @@ void keep(pid_t helper, const std::string &device, const std::string &pidFile)
 int main(int argc, char **argv)
 {
     const char *name = strrchr(argv[0], '/') ? strrchr(argv[0], '/') + 1 : argv[0];
-    // The command line the daemon gives, "-b -c <n> -e 0 -a [itf.]vpi.vci"; the options that
-    // tune the real helper's ATM socket (-e, -s, -p, -q) take their value and change nothing.
-    bool background = false;
-    std::string number = "0";
-    std::string address;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "-b") {
-            background = true;
-        } else if (option.size() == 2 && option[0] == '-' && i + 1 < argc &&
-                   std::string("ceaspq").find(option[1]) != std::string::npos) {
-            const std::string value = argv[++i];
-            if (option == "-c")
-                number = value;
-            else if (option == "-a")
-                address = value;
-        } else {
-            fprintf(stderr, "%s: unknown option %s\n", name, option.c_str());
-            return 1;
-        }
-    }
-    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos ||
-        !Sim::isAtmAddress(address)) {
-        fprintf(stderr, "%s: -c <number> and -a [itf.]vpi.vci are needed\n", name);
+    // The command line the daemon gives, read as the simulated helper reads it.
+    Sim::BridgeCommand command;
+    std::string problem;
+    if (!Sim::parseBridgeCommand(argc, argv, &command, &problem)) {
+        fprintf(stderr, "%s: %s\n", name, problem.c_str());
         return 1;
     }
+    const bool background = command.background;
+    const std::string &number = command.number;
     std::ifstream line(lineFile);
     std::string netns;
     std::string bridge;
     if (!(line >> netns >> bridge)) {
-        fprintf(stderr, "%s: no ATM line: %s names none (test machine stand-in)\n", name,
-                lineFile);
+        fprintf(stderr, "%s: no ATM line: %s names none (test machine stand-in)\n", name, lineFile);
         return 1;
     }
     const std::string device = "nas" + number;
