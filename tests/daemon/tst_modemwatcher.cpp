@@ -111,19 +111,23 @@ void TestModemWatcher::configuredModemArrives()
     QFETCH(bool, connects);
     if (!key.isEmpty())
         setting(key, true);
+    // A settle time long beside the pause between the two batches, so the check below fails only
+    // for a watcher that counts from the first addition: a loaded machine makes every timer
+    // later, never earlier.
+    m_watcher->setSettleMs(400);
     m_watcher->start();
     QSignalSpy plugged(m_watcher.data(), &ModemWatcher::modemPlugged);
     QSignalSpy connect(m_watcher.data(), &ModemWatcher::connectRequested);
-    QElapsedTimer clock;
-    clock.start();
     m_devices->plug(sagem, 0x1110, 0x9031);
     m_devices->plug(sagemInterface, -1, -1);
-    QTest::qWait(80);
+    QTest::qWait(250);
     m_devices->plug(sagem + QStringLiteral("_if1"), -1, -1);
     m_devices->plug(sagem, 0x1110, 0x9031);
+    // 450 ms after the first addition: checked by now if counted from the first, not yet if
+    // counted from the last (at 650 ms or later).
+    QTest::qWait(200);
+    QCOMPARE(plugged.size(), 0);
     QVERIFY(plugged.wait(2000));
-    // 100 ms after the last addition, not after the first (timers may come 5 % early).
-    QVERIFY2(clock.elapsed() >= 170, qPrintable(QString::number(clock.elapsed())));
     QTest::qWait(300);
     QCOMPARE(plugged.size(), 1);
     QCOMPARE(plugged.first().first().toString(), QStringLiteral("Sagem F@st 800"));
